@@ -1,0 +1,6 @@
+if(NOT CMAKE_CXX_COMPILER AND NOT DEFINED ENV{CXX})
+  find_program(CLANG NAMES clang++-16 clang++)
+  if(CLANG)
+    set(CMAKE_CXX_COMPILER ${CLANG})
+  endif()
+endif()

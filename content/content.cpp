@@ -1,0 +1,10 @@
+#include "content/content.h"
+
+#include "platform/scene/scenes.h"
+
+void RegisterContent() {}
+
+void LaunchGame() {
+  RegisterContent();
+  Scenes::Load("TitleScene");
+}
