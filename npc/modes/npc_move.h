@@ -1,0 +1,31 @@
+#pragma once
+
+#include "platform/scene/object.h"
+
+class AgentController;
+class NpcBehaviour;
+class UseObject;
+
+/// The MOVE mode: walks the NPC to its target, and works out what to do there.
+class NpcMove : public Component {
+ public:
+  Ref<NpcBehaviour> nb;
+  Ref<AgentController> agentController;
+
+  /// The walker calls this in every frame that the NPC spends at its destination.
+  void NextAction();
+  void MoveStay();
+  /// Puts the NPC on top of the spot, facing its way.
+  void ForwardTarget(const Object& spot);
+  /// Raises the stay event of the route point that the NPC has reached.
+  void StayEvent();
+
+  void OnEnabled() override;
+  void OnDisabled() override;
+
+ private:
+  void StandAt(Object& spot);
+  void TakeSalonChair(Object& chair);
+  Routine Stay(Ref<Object> spot);
+  Routine EndHairCut();
+};
