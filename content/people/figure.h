@@ -1,0 +1,41 @@
+#pragma once
+
+#include <array>
+#include <string_view>
+
+#include "avatar/network_player.h"
+
+/// A model that the player can be: the asset "Character/" + name.
+struct PlayerModel {
+  std::string_view name;
+  NetworkPlayer::CharaType type;
+};
+
+/// In the order of the avatar editor. The first is the default.
+inline constexpr std::array<PlayerModel, 6> kPlayerModels{{
+    {"f02_blazer_010_h", NetworkPlayer::CharaType::AOI},
+    {"f03_blazer_020_h", NetworkPlayer::CharaType::SATOMI},
+    {"m01_blazer_010_h", NetworkPlayer::CharaType::TAICHI},
+    {"f04_casual_010_h", NetworkPlayer::CharaType::YUI},
+    {"m02_casual_010_h", NetworkPlayer::CharaType::TORU},
+    {"f05_street_010_h", NetworkPlayer::CharaType::BREVAN},
+}};
+
+/// What a figure carries for later, hidden: skin-bone outfits and the editable uniform.
+enum class SpareClothes { kNone, kOutfits, kAll };
+
+/// Gives `root` (dormant, at the feet) a skeleton, body and face, with NetworkPlayer, PartsConfig
+/// and AvatarOptionManager, and for the VRM types a FaceController. It waits for PartsConfig to
+/// dress it, except GOROU, who comes complete. The animator is the caller's to add.
+void BuildFigure(Object& root, NetworkPlayer::CharaType type,
+                 SpareClothes spare = SpareClothes::kAll);
+
+/// People who never change their clothes.
+enum class Role { kPolice, kYakuza, kBoss, kGunman, kCivilian, kMerchant, kDriver };
+
+/// Gives `root` a skeleton, a NetworkPlayer and a complete look. Any `variant` is allowed, and
+/// neighbouring ones differ.
+void BuildDressedFigure(Object& root, Role role, int variant = 0);
+
+/// Registers every body, face, hairstyle and accessory under its asset key.
+void RegisterWardrobe();
