@@ -1,6 +1,6 @@
 set(precompiled_headers
   <algorithm> <any> <array> <chrono> <cmath> <coroutine> <filesystem> <functional> <map> <memory>
-  <optional> <span> <string> <string_view> <unordered_map> <vector>
+  <optional> <span> <string> <string_view> <unordered_map> <utility> <vector>
   <fmt/format.h> <glm/glm.hpp> <glm/gtc/quaternion.hpp>)
 
 function(find_sources result)

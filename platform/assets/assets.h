@@ -66,4 +66,7 @@ class Assets {
   static void RegisterShared(std::string key, std::type_index type,
                              std::function<std::shared_ptr<void>()> builder);
   static std::shared_ptr<void> LoadShared(const std::string& key, std::type_index type);
+  static void Finish(InstanceHandle::Load& load);
+
+  static std::vector<std::weak_ptr<InstanceHandle::Load>> pending_;
 };

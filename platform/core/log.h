@@ -3,6 +3,7 @@
 #include <fmt/format.h>
 
 #include <functional>
+#include <memory>
 #include <string>
 
 /// The console. A logged error that a test did not expect fails that test.

@@ -164,6 +164,7 @@ class Object final : public Entity {
   void Unlink();
   void RefreshActivity();
   void CollectActivityChanges(std::vector<Component*>& changed);
+  static void RefreshInOrder(std::vector<Component*>& components);
   Object& CopyTree(Object* parent) const;
   Object& CopyNodes(Object* parent, std::vector<std::pair<const Object*, Object*>>& pairs) const;
   void Attach(Component* component, const ComponentType& type);
@@ -185,6 +186,7 @@ class Object final : public Entity {
   bool dormant_ = false;  // of a root: still being built, or a template
   bool kept_ = false;
   bool doomed_ = false;
+  bool dying_ = false;  // its hooks are being told that it goes
   Layer layer_ = Layer::Default;
   uint32_t hooks_ = 0;
   int interpolation_ = -1;  // index into the world's list

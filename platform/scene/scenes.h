@@ -70,6 +70,15 @@ class Scenes {
   /// For the engine: advances the load and swaps the scenes.
   static void EndFrame();
   static void Shutdown();
+
+ private:
+  struct Arrival;
+
+  static void Build();
+  static void Activate();
+  static void Abandon();
+
+  static std::unique_ptr<Arrival> arrival_;
 };
 
 /// While one exists, new objects stay dormant. Scenes and assets are built under one, and so can
@@ -93,6 +102,8 @@ class Construction {
   friend class Object;
   friend class Scenes;
 
+  /// Makes a new root dormant, if anything is under construction.
+  static void Adopt(Object& root);
   void Resume();
   void Suspend();
 

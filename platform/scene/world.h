@@ -28,7 +28,7 @@ class World {
   static void Enlist(Component& component);
   static void SetKept(Object& object, bool kept) { object.kept_ = kept; }
   static void Doom(Object& object);
-  static void Retire(Component& component);
-  static void Free(Object& object);
+  static void Retire(std::vector<Component*>& components);
+  static void Free(const std::vector<Object*>& objects);
   static void Free(Component& component);
 };

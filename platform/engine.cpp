@@ -1,0 +1,59 @@
+#include "platform/engine.h"
+
+#include <chrono>
+
+#include "platform/assets/assets.h"
+#include "platform/core/random.h"
+#include "platform/scene/scenes.h"
+#include "platform/scene/scheduler.h"
+#include "platform/scene/world.h"
+#include "platform/system/preferences.h"
+
+Engine::Engine(const Options& options) {
+  Random::Seed(options.seed.value_or(std::chrono::system_clock::now().time_since_epoch().count()));
+  Time::now_ = Time::frameLength_ = Time::stepBacklog_ = 0;
+  Time::frameCount_ = 0;
+  quitRequested_ = false;
+}
+
+Engine::~Engine() {
+  World::AnnounceQuit();
+  Scenes::Shutdown();
+  World::DoomAll(true);
+  World::DestroyDoomed();
+  Scheduler::Resume(Scheduler::Moment::kEndOfFrame);  // lets go of the routines that ended
+  Assets::Shutdown();
+  Preferences::Close();
+}
+
+void Engine::Frame(float seconds) {
+  Time::frameLength_ = Clamp(seconds, 0, Time::kLongestFrame);
+  Time::now_ += Time::frameLength_;
+  ++Time::frameCount_;
+
+  Assets::FinishLoads();
+  World::RunStarts();
+
+  Time::stepBacklog_ += Time::frameLength_;
+  for (; Time::stepBacklog_ >= Time::kPhysicsStep; Time::stepBacklog_ -= Time::kPhysicsStep) {
+    StepPhysics();
+  }
+
+  World::RunPhase(Hook::kFrame);
+  Scheduler::Resume(Scheduler::Moment::kFrame);
+
+  World::RunPhase(Hook::kAfterFrame);
+
+  Scheduler::Resume(Scheduler::Moment::kEndOfFrame);
+  World::DestroyDoomed();
+  Scenes::EndFrame();
+}
+
+void Engine::StepPhysics() {
+  Time::inPhysicsStep_ = true;
+  World::BeginPhysicsStep();
+  World::RunPhase(Hook::kPhysicsStep);
+  Scheduler::Resume(Scheduler::Moment::kPhysicsStep);
+  World::EndPhysicsStep();
+  Time::inPhysicsStep_ = false;
+}
