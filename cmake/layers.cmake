@@ -9,13 +9,20 @@ function(find_sources result)
   set(${result} ${sources} PARENT_SCOPE)
 endfunction()
 
+# Puts a link to one of the project's folders into `directory`.
+function(link_folder folder directory)
+  file(RELATIVE_PATH target ${directory} ${PROJECT_SOURCE_DIR}/${folder})
+  cmake_path(GET folder FILENAME name)
+  file(CREATE_LINK ${target} ${directory}/${name} SYMBOLIC)
+endfunction()
+
 # Lets a target include from `folders`, and from no other folder of the project: its include path
 # is a directory that holds links to just those.
 function(expose_folders target)
   set(links ${PROJECT_BINARY_DIR}/include/${target})
   file(MAKE_DIRECTORY ${links})
   foreach(folder ${ARGN})
-    file(CREATE_LINK ${PROJECT_SOURCE_DIR}/${folder} ${links}/${folder} SYMBOLIC)
+    link_folder(${folder} ${links})
   endforeach()
   target_include_directories(${target} PUBLIC ${links})
 endfunction()

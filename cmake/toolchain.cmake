@@ -8,7 +8,8 @@ set(CMAKE_CXX_STANDARD_REQUIRED ON)
 set(CMAKE_CXX_EXTENSIONS OFF)
 set(CMAKE_EXPORT_COMPILE_COMMANDS ON)
 
-add_compile_options(-Wall -Wextra -Werror -Wno-missing-field-initializers -fno-math-errno)
+add_compile_options(-Wall -Wextra -Werror -Wno-missing-field-initializers -Wno-range-loop-construct
+  -fno-math-errno)
 if(CMAKE_CXX_COMPILER_ID STREQUAL "Clang")
   # Without a time stamp in it, the precompiled header can be cached.
   add_compile_options("SHELL:-Xclang -fno-pch-timestamp")
