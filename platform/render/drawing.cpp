@@ -71,7 +71,7 @@ Path Path::Rect(Vec2 corner, Vec2 size, float cornerRadius) {
   const Vec2 low = corner + radius, high = end - radius;
   Path path;
   float angle = 0;
-  for (const Vec2 center : {high, {low.x, high.y}, low, {high.x, low.y}}) {
+  for (const Vec2& center : {high, {low.x, high.y}, low, {high.x, low.y}}) {
     path.LineTo(center + OnCircle(angle) * radius).ArcTo(center, Vec2(radius), angle, angle + 90);
     angle += 90;
   }
@@ -88,7 +88,7 @@ Path Path::Arc(Vec2 center, float radius, float from, float to) {
 
 Path Path::Line(const std::vector<Vec2>& points) {
   Path path;
-  for (const Vec2 point : points) path.LineTo(point);
+  for (const Vec2& point : points) path.LineTo(point);
   return path;
 }
 
