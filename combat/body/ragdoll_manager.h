@@ -1,0 +1,47 @@
+#pragma once
+
+#include "foundation/util/selectable.h"
+#include "npc/behaviour/behaviour_motor.h"
+
+class BecameVisible;
+class BloodPlane;
+class CapsuleCollider;
+class NpcBehaviour;
+class RagdollBody;
+
+/// The states of an NPC's body: knocked down, dead, ducking, getting up, or moved by somebody else.
+class RagdollManager : public Component {
+ public:
+  enum class State { ALIVE, DEAD, RAGDOLL, REVIVAL, DOWN, DUCKING };
+
+  Ref<CapsuleCollider> capsuleCollider;
+  Ref<NpcBehaviour> npcBehaviour;
+  Ref<BecameVisible> becameVisible;
+  std::vector<Ref<BloodPlane>> bloodPlanes;
+  Ref<RagdollBody> ragdollBody;
+  /// The last state that was acted on.
+  State state = State::ALIVE;
+  /// Others set DEAD, DOWN or DUCKING.
+  Selectable<State> ragdollstate{State::ALIVE};
+  /// What the NPC does after ducking: it attacks if this says so, and flees otherwise.
+  BehaviourMotor::BehaviourMode behaviourModeTmp{};
+
+  /// A puppet has no colliders and does not walk. Ending it leaves the navigation agent off.
+  void OnPappet(bool isPappet);
+  /// Off for a body that is lifted, on for one that is put down.
+  void ActivateRagdoll(bool flag);
+  void ChangeState();
+
+  void OnStart() override;
+  void OnMessage(const Message& message) override;
+
+ private:
+  void Fall(bool dead);
+  void Duck();
+  Routine WaitDownUp();
+  Routine DownUp();
+  Routine DuckingUp();
+  bool Alive() const;
+  void MarkAsRagdoll(bool ragdoll);
+  void SetLying(bool lying);
+};
