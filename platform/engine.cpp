@@ -9,6 +9,14 @@
 #include "platform/scene/world.h"
 #include "platform/system/preferences.h"
 
+namespace {
+
+std::vector<void (*)()> farewells;
+
+}  // namespace
+
+void Engine::AtShutdown(void (*farewell)()) { farewells.push_back(farewell); }
+
 Engine::Engine(const Options& options) {
   Random::Seed(options.seed.value_or(std::chrono::system_clock::now().time_since_epoch().count()));
   Time::now_ = Time::frameLength_ = Time::stepBacklog_ = 0;
@@ -22,6 +30,7 @@ Engine::~Engine() {
   World::DoomAll(true);
   World::DestroyDoomed();
   Scheduler::Resume(Scheduler::Moment::kEndOfFrame);  // lets go of the routines that ended
+  for (const auto farewell : std::exchange(farewells, {})) farewell();
   Assets::Shutdown();
   Preferences::Close();
 }

@@ -19,6 +19,9 @@ class Engine {
   /// Runs one frame that is `seconds` long.
   void Frame(float seconds);
 
+  /// Runs `farewell` when this engine ends, after the last object has gone.
+  static void AtShutdown(void (*farewell)());
+
   /// Asks whoever runs the frames to stop after this one.
   static void Quit() { quitRequested_ = true; }
   static bool QuitRequested() { return quitRequested_; }
