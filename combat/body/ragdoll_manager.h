@@ -1,6 +1,6 @@
 #pragma once
 
-#include "foundation/util/selectable.h"
+#include "foundation/util/observable.h"
 #include "npc/behaviour/behaviour_motor.h"
 
 class BecameVisible;

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "foundation/util/notification_object.h"
+#include "foundation/util/observable.h"
 #include "platform/scene/object.h"
 
 /// Answers a report with officers round the player and a car nearby, and keeps the HUD's counters

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "foundation/records/npc_data.h"
-#include "foundation/util/notification_object.h"
+#include "foundation/util/observable.h"
 #include "platform/scene/object.h"
 
 class AttackHandler;
