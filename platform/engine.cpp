@@ -4,10 +4,14 @@
 
 #include "platform/assets/assets.h"
 #include "platform/core/random.h"
+#include "platform/input/input.h"
+#include "platform/kits/touch/touch_controls.h"
+#include "platform/render/graphics.h"
 #include "platform/scene/scenes.h"
 #include "platform/scene/scheduler.h"
 #include "platform/scene/world.h"
 #include "platform/system/preferences.h"
+#include "platform/ui/ui.h"
 
 namespace {
 
@@ -22,6 +26,7 @@ Engine::Engine(const Options& options) {
   Time::now_ = Time::frameLength_ = Time::stepBacklog_ = 0;
   Time::frameCount_ = 0;
   quitRequested_ = false;
+  Graphics::paintOverlay = &Ui::Paint;
 }
 
 Engine::~Engine() {
@@ -32,6 +37,9 @@ Engine::~Engine() {
   Scheduler::Resume(Scheduler::Moment::kEndOfFrame);  // lets go of the routines that ended
   for (const auto farewell : std::exchange(farewells, {})) farewell();
   Assets::Shutdown();
+  Ui::Shutdown();
+  TouchControls::Shutdown();
+  Input::Shutdown();
   Preferences::Close();
 }
 
@@ -39,6 +47,10 @@ void Engine::Frame(float seconds) {
   Time::frameLength_ = Clamp(seconds, 0, Time::kLongestFrame);
   Time::now_ += Time::frameLength_;
   ++Time::frameCount_;
+
+  Input::BeginFrame();
+  Ui::BeginFrame();
+  TouchControls::BeginFrame();
 
   Assets::FinishLoads();
   World::RunStarts();

@@ -32,3 +32,6 @@ class CanvasScaler : public Component {
  public:
   float match = 0;  // 0 the width, 1 the height
 };
+
+/// That of the canvas which the object is on; 1 if it is on none.
+float PixelsPerUnitOf(const Object& object);

@@ -33,7 +33,7 @@ class Button : public Control {
   Event<> onClick;
   Event<> onDown;
   Event<> onUp;
-  /// Clicks the button while nothing covers it.
+  /// The back key or Enter, to click the button while nothing covers it.
   std::optional<Key> shortcut;
 
   /// The image of the same object.

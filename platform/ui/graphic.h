@@ -7,6 +7,7 @@
 #include "platform/ui/widget.h"
 
 class Painter;
+struct TextLayout;
 struct Texture;
 
 /// A picture for an image. With a border it stretches in the middle and keeps its corners.
@@ -59,9 +60,9 @@ class Text : public Graphic {
   Rect Extent(const Rect& area, float pixelsPerUnit) const;
 
  private:
-  const struct TextLayout& LaidOut(Vec2 room, float pixelsPerUnit) const;
+  const TextLayout& LaidOut(Vec2 room, float pixelsPerUnit) const;
 
-  mutable std::shared_ptr<struct TextLayout> layout_;
+  mutable std::shared_ptr<TextLayout> layout_;
 };
 
 /// A line of text that stands in the world by itself, on a world canvas of the same object.
@@ -72,4 +73,7 @@ class WorldText : public Graphic {
   float characterSize = 1;  // a line is fontSize * characterSize / 10 units tall
 
   void Paint(Painter& painter, const Rect& area) const override;
+
+ private:
+  mutable std::shared_ptr<TextLayout> layout_;
 };
