@@ -1,0 +1,84 @@
+#pragma once
+
+#include <array>
+#include <optional>
+#include <vector>
+
+#include "platform/scene/object.h"
+#include "player/camera/focus_list.h"
+
+class Camera;
+
+/// The follow camera: it orbits its target, and pulls in and down to stay clear of walls.
+class kThirdPersonCamera : public Component {
+ public:
+  enum class UpdateMode { FIX_UPDATE, LATE_UPDATE };
+
+  Ref<Object> target;
+  float smoothCameraRotation = 12;  // per second
+  LayerMask cullingLayer = Layer::Default;
+  /// Takes its angles from the target's root instead of from the player's drags.
+  bool lockCamera = false;
+  float rightOffset = 0;
+  float defaultDistance = 2.5f;
+  float height = 1.4f;
+  float smoothFollow = 10;      // per second
+  float xMouseSensitivity = 3;  // degrees for each unit of input
+  float yMouseSensitivity = 3;
+  float yMinLimit = -40;
+  float yMaxLimit = 80;
+  float offSetPlayerPivot = 0;
+
+  Ref<Object> currentTarget;
+  Vec2 movementSpeed;  // the latest turn input, until the camera has moved
+  /// Carries the orbit's smoothed rotation.
+  Ref<Object> targetLookAt;
+  Vec3 currentTargetPos;
+  Vec3 lookPoint;
+  Vec3 current_cPos;
+  Vec3 desired_cPos;
+  Ref<Camera> _camera;
+  float distance = 5;
+  float mouseY = 0;  // pitch
+  float mouseX = 0;  // yaw
+  float currentHeight = 0;
+  float cullingDistance = 0;
+  float checkHeightRadius = 0.4f;
+  float clipPlaneMargin = 0;
+  float forward = -1;
+  float xMinLimit = -360;
+  float xMaxLimit = 360;
+  float cullingHeight = 0.2f;
+  float cullingMinDist = 0.1f;
+  float camera_near = 0;
+  float camera_near_h = 0.3f;
+  std::vector<FocusList> focusList;
+  UpdateMode updateMode = UpdateMode::FIX_UPDATE;
+
+  /// The scene's follow camera.
+  static Ref<kThirdPersonCamera> instance();
+
+  /// Puts the camera behind `target`.
+  void Init();
+  void SetMainTarget(Ref<Object> newTarget);
+  /// Null goes back to the main target.
+  void SetTarget(Ref<Object> newTarget);
+  void RotateCamera(float x, float y);
+  Ray ScreenPointToRay(Vec2 point) const;
+  void UpdateCamera();
+
+  void OnStart() override { Init(); }
+  void OnPhysicsStep() override;
+  void OnAfterFrame() override;
+  void OnDestroyed() override { Destroy(targetLookAt); }
+
+ private:
+  using Corners = std::array<Vec3, 4>;
+
+  void CameraMovement();
+  void CheckHeadRoom();
+  void PullIn(Vec3 direction);
+  Corners NearPlaneCorners(Vec3 point) const;
+  /// How far it is to the nearest thing between `from` and any of the corners.
+  std::optional<float> CullingRayCast(Vec3 from, const Corners& corners, float length);
+};
