@@ -2,6 +2,7 @@
 
 #include <chrono>
 
+#include "platform/animation/animation.h"
 #include "platform/assets/assets.h"
 #include "platform/core/random.h"
 #include "platform/input/input.h"
@@ -63,6 +64,7 @@ void Engine::Frame(float seconds) {
   World::RunPhase(Hook::kFrame);
   Scheduler::Resume(Scheduler::Moment::kFrame);
 
+  Animation::Advance();
   World::RunPhase(Hook::kAfterFrame);
 
   Scheduler::Resume(Scheduler::Moment::kEndOfFrame);

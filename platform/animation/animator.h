@@ -2,6 +2,7 @@
 
 #include <array>
 #include <memory>
+#include <optional>
 #include <string_view>
 #include <vector>
 
@@ -91,6 +92,7 @@ class Animator : public Animated {
   void Glance(Vec3 point, float weight);
 
   void OnEnabled() override;
+  void OnStart() override;
   void OnPhysicsStep() override;
 
  private:
@@ -99,9 +101,9 @@ class Animator : public Animated {
   void Animate() override;
   void Update();
   void MeasurePace();
-  /// Returns whether the layer wants the bones posed.
-  bool AdvanceLayer(size_t layer, float seconds);
+  void AdvanceLayer(size_t layer, float seconds);
   void Enter(int layer, std::string_view state, float fadeSeconds, float progress);
+  float Stagger(const AnimatorState& state) const;
   void Announce(const AnimatorState* left, const AnimatorState* entered);
   void MoveRoot();
   bool Seen();
@@ -116,9 +118,10 @@ class Animator : public Animated {
   TrackTargets targets_;
   std::vector<Ref<Renderer>> renderers_;
   bool bound_ = false;
+  bool poseDue_ = true;
   int posedFrame_ = -1;
 
-  Vec3 lastPosition_;
+  std::optional<Vec3> lastPosition_;
   Vec3 velocity_;
   Vec3 deltaPosition_;
 
@@ -131,3 +134,9 @@ class Animator : public Animated {
   LookGoal glance_{.weight = 0, .clamp = 0.6f};
   float wantedGlance_ = 0;
 };
+
+/// False while the figure's animator leaves its bones alone, when correcting them would pile up.
+inline bool FreshlyPosed(const Object& figure) {
+  const Ref<Animator> animator = figure.Get<Animator>();
+  return !animator || animator->PosedThisFrame();
+}

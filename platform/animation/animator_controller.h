@@ -35,6 +35,8 @@ struct Motion {
   /// The stops' values rise.
   Motion(ParameterName parameter, std::vector<Stop> stops);
 
+  bool Empty() const { return !clip && stops.empty(); }
+
   std::shared_ptr<const Clip> clip;
   ParameterName parameter;
   std::vector<Stop> stops;
@@ -78,8 +80,12 @@ struct AnimatorState {
   std::vector<std::shared_ptr<const StateBehaviour>> behaviours;
   /// A parameter that scales the playback speed.
   std::optional<ParameterName> speed;
+  /// Used in place of the layer's mask.
+  std::optional<BoneMask> mask;
   /// The hips and legs are left to the layers below while the figure moves over the ground.
   bool walksAlong = false;
+  /// Each figure starts this loop at a place of its own, so that a crowd does not move as one.
+  bool staggered = false;
   /// Colliders on the bones matter in this state, so they are posed even when nobody looks.
   bool needsBones = false;
 

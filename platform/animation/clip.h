@@ -18,7 +18,7 @@ struct ChannelKey {
 Channel EasedKeys(std::vector<ChannelKey> keys);
 Channel LinearKeys(std::vector<ChannelKey> keys);
 
-/// A movement over time: of a humanoid, of named objects, or of both.
+/// A movement over time: of a humanoid, or of named objects.
 ///
 ///     auto open = std::make_shared<Clip>(0.5f);
 ///     open->Move("Leaf", EasedKeys({{0, {0, 0, 0}}, {0.5f, {0.9f, 0, 0}}}));

@@ -19,6 +19,8 @@ class LayerPlayer {
   const AnimatorState* State() const { return count_ > 0 ? Current().state : nullptr; }
   float Progress() const { return count_ > 0 ? Current().progress : 0; }
   bool Fading() const { return count_ > 1; }
+  /// In a state that plays nothing, with no fade left to finish.
+  bool Resting() const { return count_ == 1 && Current().state->motion.Empty(); }
 
   void Enter(const AnimatorState& state, float fadeSeconds, float progress);
   /// The first transition out of the current state that holds; it uses its triggers up.
