@@ -1,10 +1,22 @@
 #include "content/content.h"
 
-#include "platform/scene/scenes.h"
+#include "content/scenes/scenes.h"
+#include "content/sounds/sounds.h"
+#include "foundation/loading/game_initial.h"
+#include "foundation/loading/scene_change.h"
 
-void RegisterContent() {}
+void RegisterContent() {
+  RegisterSounds();
+  RegisterMusic();
+
+  Scenes::Register(kTitleScene, BuildTitleScene);
+  Scenes::Register(kLoadingScene, BuildLoadingScene);
+  Scenes::Register(kGameScene, BuildGameScene);
+}
 
 void LaunchGame() {
   RegisterContent();
-  Scenes::Load("TitleScene");
+  Scenes::Load(kTitleScene);
+  Scenes::EndFrame();
+  GameInitial::OnRuntimeMethodLoad();
 }

@@ -4,6 +4,7 @@
 
 #include "platform/animation/animation.h"
 #include "platform/assets/assets.h"
+#include "platform/audio/audio.h"
 #include "platform/core/random.h"
 #include "platform/input/input.h"
 #include "platform/kits/touch/touch_controls.h"
@@ -38,6 +39,7 @@ Engine::~Engine() {
   Scheduler::Resume(Scheduler::Moment::kEndOfFrame);  // lets go of the routines that ended
   for (const auto farewell : std::exchange(farewells, {})) farewell();
   Assets::Shutdown();
+  Audio::Shutdown();
   Ui::Shutdown();
   TouchControls::Shutdown();
   Input::Shutdown();
@@ -70,6 +72,7 @@ void Engine::Frame(float seconds) {
   Scheduler::Resume(Scheduler::Moment::kEndOfFrame);
   World::DestroyDoomed();
   Scenes::EndFrame();
+  Audio::Update();
 }
 
 void Engine::StepPhysics() {

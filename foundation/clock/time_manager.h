@@ -8,7 +8,7 @@
 
 class Light;
 class MapManager;
-class Material;
+struct Material;
 class Text;
 class WeatherManager;
 

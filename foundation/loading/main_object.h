@@ -7,7 +7,7 @@ class MainObject : public Component {
  public:
   static inline Ref<Object> gameManager;
 
-  void OnStart() override { gameManager = Owner(); }
+  void OnEnabled() override { gameManager = Owner(); }
   void OnDisabled() override { gameManager = nullptr; }
 };
 

@@ -5,7 +5,7 @@
 
 #include "platform/scene/object.h"
 
-class Material;
+struct Material;
 
 /// Switches the town's lights, and hides what is only there to build it.
 class MapManager : public Component {

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "combat/melee/attack_handler.h"
+#include "combat/melee/melee_weapon.h"
 #include "foundation/text/text_localizer.h"
 
 LikeData::Relation LikeData::RelationChange(float like) {
@@ -37,6 +39,15 @@ int LikeData::LikeAsc(const LikeData* a, const LikeData* b) {
 std::shared_ptr<NpcData> NpcData::Find(int pid, const List& among) {
   const auto found = std::ranges::find(among, pid, &NpcData::pid);
   return found == among.end() ? nullptr : *found;
+}
+
+void NpcData::SetDmage(const NpcData& npcData, AttackHandler& attackHandler) {
+  const auto arm = [](const Ref<MeleeWeapon>& limb, float damage) {
+    if (limb) limb->damage = damage;
+  };
+  arm(attackHandler.meleeWeaponLeg, npcData.legStrength);
+  arm(attackHandler.meleeWeaponLeftArm, npcData.strength);
+  arm(attackHandler.meleeWeaponRightArm, npcData.strength);
 }
 
 void NpcData::LimitValue() {

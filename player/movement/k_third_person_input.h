@@ -4,8 +4,8 @@
 #include <string>
 #include <vector>
 
-#include "foundation/observable/selectable.h"
 #include "foundation/records/item_data.h"
+#include "foundation/util/observable.h"
 #include "platform/scene/object.h"
 #include "player/camera/focus_list.h"
 

@@ -1,0 +1,44 @@
+#include "avatar/look/character_manager.h"
+#include "content/scenes/scenes.h"
+#include "content/town/town_plan.h"
+#include "foundation/clock/time_manager.h"
+#include "foundation/loading/main_object.h"
+#include "foundation/loading/player_load.h"
+#include "foundation/map/map_manager.h"
+#include "foundation/missions/mission_manager.h"
+#include "foundation/sound/sound_manager.h"
+#include "foundation/weather/weather_manager.h"
+#include "interface/hud/ui_manager.h"
+#include "npc/population/person_manager.h"
+#include "platform/render/light.h"
+
+namespace {
+
+/// Components start in the order of their creation: the clock before the weather, which reads its
+/// date, and the player's bring-up before the managers that look for the player.
+Object& BuildManager() {
+  Object& manager = Object::Create("GameManager");
+  manager.Add<MainObject>();
+  manager.Add<SoundManager>();
+  manager.Add<SoundHandler>();
+  manager.Add<CharacterManager>();
+  manager.Add<PlayerLoad>().spawnPoint = Object::Create("SpawnPoint");
+  AddDisabled<PersonManager>(manager);
+
+  auto& clock = manager.Add<TimeManager>();
+  clock.sun = Object::Create("Sun").Add<Light>().Owner();
+  manager.Add<WeatherManager>();
+  manager.Add<MapManager>();
+
+  auto& hud = manager.Add<UIManager>();
+  manager.Add<MissionManager>().mainUI = hud;
+  return manager;
+}
+
+}  // namespace
+
+SceneBuild BuildGameScene() {
+  Object& manager = BuildManager();
+  manager.Get<PlayerLoad>()->spawnPoint->SetPosition(plan::kSpawn.position);
+  co_return;
+}
