@@ -8,6 +8,7 @@
 #include "platform/core/random.h"
 #include "platform/input/input.h"
 #include "platform/kits/touch/touch_controls.h"
+#include "platform/navigation/nav_mesh.h"
 #include "platform/render/graphics.h"
 #include "platform/scene/scenes.h"
 #include "platform/scene/scheduler.h"
@@ -65,6 +66,7 @@ void Engine::Frame(float seconds) {
 
   World::RunPhase(Hook::kFrame);
   Scheduler::Resume(Scheduler::Moment::kFrame);
+  NavMesh::MoveAgents();
 
   Animation::Advance();
   World::RunPhase(Hook::kAfterFrame);

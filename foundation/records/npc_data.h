@@ -83,6 +83,8 @@ struct NpcData {
   void LimitValue();
   /// The name in the system's language.
   std::string LocalName() const;
+  /// "#12 " and the name.
+  std::string NumberedName() const { return "#" + std::to_string(pid) + " " + LocalName(); }
   /// What this person feels for another; a stranger's entry is added when there is none.
   LikeData& LikeFor(int otherPid);
 

@@ -25,6 +25,7 @@ class RigidBody;
 class SphereCollider;
 class TimeTable;
 class kThirdPersonController;
+struct NpcData;
 
 /// What an NPC is doing, and the one switch through which everything steers it. The switch keeps at
 /// most one mode component enabled; a mode does its work from being enabled until being disabled.
@@ -128,9 +129,12 @@ class BehaviourMotor : public Component {
   void FadeToRest() { FadeTo("None"); }
   /// Turns toward `target` about the vertical axis, if there is a target.
   void FaceTarget();
+  float SqrDistanceToTarget() const;
+  NpcData& Record() const;
 
   void OnMessage(const Message& message) override;
 
  private:
   void Attach(Item& item, Object& bone);
+  static void Immobilise(Item& item);
 };

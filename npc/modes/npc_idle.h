@@ -27,6 +27,7 @@ class NpcIdle : public Component {
 
  private:
   Routine Escape();
+  Routine FindPlayer();
   Routine Attack();
   Routine Follow();
   Routine Report();

@@ -4,7 +4,7 @@
 
 class AgentController;
 class NpcBehaviour;
-class UseObject;
+class ShopManager;
 
 /// The MOVE mode: walks the NPC to its target, and works out what to do there.
 class NpcMove : public Component {
@@ -27,5 +27,6 @@ class NpcMove : public Component {
   void StandAt(Object& spot);
   void TakeSalonChair(Object& chair);
   Routine Stay(Ref<Object> spot);
+  void OrderFrom(const ShopManager& shop);
   Routine EndHairCut();
 };

@@ -15,6 +15,10 @@ class SalonPoint : public Component {
   bool HasHairdresser() const;
   /// Makes `customer` this chair's, and calls the hairdresser unless she is busy.
   void Receive(Object& customer);
+  /// Lets the customer go, and frees the chair.
+  void Release();
+
+  void OnFrame() override;
 };
 
 /// Makes an NPC the hairdresser.
@@ -23,4 +27,7 @@ class SalonHandler : public Component {
   bool inAction = false;  // busy with a customer
   std::vector<Ref<SalonPoint>> salonPoint;
   Ref<Object> target;  // the customer being served
+
+  /// Gives the customer a new style and colour, and lets them go.
+  void FinishHaircut();
 };

@@ -2,8 +2,7 @@
 
 #include "npc/routes/route_list.h"
 
-/// A day's schedule, which NPCs join by name. It must end between 00:00 and 06:59 to run once a
-/// day.
+/// A day's schedule, which NPCs join by name. To run once a day it must end from 00:00 to 06:59.
 class TimeTable : public Component {
  public:
   std::string timeTableName;

@@ -39,8 +39,6 @@ class NpcTell : public Component {
 
   Ref<NpcBehaviour> nb;
   bool success = false;
-  std::shared_ptr<LikeData> likeData;    // the NPC's feeling for the player
-  std::shared_ptr<LikeData> targetLike;  // the player's for the NPC
   Ref<ActionHandler> actionHandler;
   std::shared_ptr<NpcData> targetData;
 
@@ -50,6 +48,9 @@ class NpcTell : public Component {
 
  private:
   Routine Tell();
+  /// The NPC's feeling for the player, and the player's for the NPC.
+  LikeData& likeData() const;
+  LikeData& targetLike() const;
   void Accept();
   void Refuse();
 

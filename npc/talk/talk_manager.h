@@ -19,9 +19,7 @@ class TalkManager : public Component {
   Ref<ActionHandler> actionHandler;
   Ref<PlayerManager> playerManager;
   Ref<NpcBehaviour> nb;
-  std::shared_ptr<LikeData> likeData;        // the player's feeling for the NPC
-  std::shared_ptr<LikeData> likeDataTarget;  // the NPC's for the player
-  float talkPoint = 0;                       // the amount of the command being carried out
+  float talkPoint = 0;  // the amount of the command being carried out
 
   void Praise();
   void Abuse();
@@ -44,11 +42,14 @@ class TalkManager : public Component {
  private:
   void GetPlayer();
   bool FindPartner();
+  /// The player's feeling for the NPC, and the NPC's for the player.
+  LikeData& likeData() const;
+  LikeData& likeDataTarget() const;
+  void ChangeBothLikes(float amount);
   bool TooNoisy();
   void InitTalk();
   void Exchange(NpcTalk::TalkType type, const TalkList::Phrases& phrases);
   void Lend();
-  void PlayerSays(std::string jpn, std::string eng);
   void PopUp(const std::string& label);
   void EndTalk();
 };

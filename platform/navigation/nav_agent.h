@@ -4,6 +4,8 @@
 
 #include "platform/scene/object.h"
 
+class Walker;
+
 /// Walks its object over the navigation mesh, round other agents, to the exact spot that it is sent
 /// to. While enabled it adopts any position written to its object and returns to the mesh's height;
 /// disabled, or far from any mesh, it leaves the object alone.
@@ -17,6 +19,7 @@ class NavAgent : public Component {
   float radius = 0.25f;        // the room that other agents leave
   float stoppingDistance = 0;  // it halts this far before the end of its path
   bool autoBraking = true;     // it slows down before the end
+  bool updatePosition = true;  // without it the agent only plans, and something else walks
   bool updateRotation = true;  // it turns its object the way it walks
   bool isStopped = false;      // it stands, and keeps its path
   Avoidance avoidance = Avoidance::kLow;
@@ -31,11 +34,13 @@ class NavAgent : public Component {
 
   bool OnMesh() const;
   bool HasPath() const;
-  /// A destination was given before there was a mesh to plan on.
+  /// It has a destination, and no mesh under it to plan on yet.
   bool PathPending() const;
   /// Along the path to its end, even a partial one. It is 0 on arrival, beside a spot that another
   /// agent has taken, and without a path.
   float RemainingDistance() const;
+  /// The same as comparing RemainingDistance, and much cheaper from afar.
+  bool NearerThan(float distance) const;
   /// What is left of the path, starting where the agent is.
   std::vector<Vec3> Corners() const;
   Vec3 Velocity() const;
@@ -44,7 +49,14 @@ class NavAgent : public Component {
   void OnDisabled() override;
 
  private:
-  friend class Crowd;
+  Transient<Walker*> walker_;
+};
 
-  Transient<struct Walker*> walker_;
+/// Somebody who moves by other means, and whom agents walk round and stop beside.
+class NavObstacle : public NavAgent {
+ public:
+  explicit NavObstacle(float radius) {
+    this->radius = radius;
+    updatePosition = false;
+  }
 };

@@ -18,7 +18,7 @@ struct NavPath {
 /// Where a person can walk. There is one mesh at a time, and it goes with its NavSurface.
 class NavMesh {
  public:
-  static constexpr float kAgentRadius = 0.3f;
+  static constexpr float kAgentRadius = 0.25f;
   static constexpr float kAgentHeight = 1.7f;
   static constexpr float kHighestStep = 0.3f;
   static constexpr float kSteepestSlope = 45;  // degrees
@@ -32,14 +32,20 @@ class NavMesh {
   static void MoveAgents();
 };
 
-/// Bakes the mesh when it wakes, from the scenery: every enabled, solid collider on the Default
-/// layer that has neither a rigid body nor a NavPassable above it.
+/// Bakes the mesh when it starts, from the scenery: every enabled, solid collider on the Default
+/// layer that has neither a rigid body nor a NavPassable above it. Only what is joined to the main
+/// ground is kept, so nobody is ever sent on to a roof or a table.
 class NavSurface : public Component {
  public:
   /// Nothing outside is baked. Left empty, it is all of the scenery.
   Bounds bounds;
 
-  void OnWake() override;
+  /// A point of the main ground. Without one it is the largest joined piece.
+  std::optional<Vec3> origin;
+  /// Paths keep out of these, roads for instance, unless that is a long way round.
+  std::vector<Bounds> avoided;
+
+  void OnStart() override;
   void OnDestroyed() override;
 };
 
