@@ -40,6 +40,7 @@ Engine::~Engine() {
   Scheduler::Resume(Scheduler::Moment::kEndOfFrame);  // lets go of the routines that ended
   for (const auto farewell : std::exchange(farewells, {})) farewell();
   Assets::Shutdown();
+  Graphics::Shutdown();
   Audio::Shutdown();
   Ui::Shutdown();
   TouchControls::Shutdown();
@@ -71,6 +72,7 @@ void Engine::Frame(float seconds) {
   Animation::Advance();
   World::RunPhase(Hook::kAfterFrame);
 
+  Graphics::EndFrame();
   Scheduler::Resume(Scheduler::Moment::kEndOfFrame);
   World::DestroyDoomed();
   Scenes::EndFrame();

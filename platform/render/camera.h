@@ -61,3 +61,14 @@ class CameraEffect : public Component {
   /// The finished picture is copied through this material, if there is one.
   virtual const Material* Filter() const { return nullptr; }
 };
+
+/// Calls `visit(effect)`, guarded, for each running effect of the camera.
+template <class Visit>
+void ForEachEffect(const Camera& camera, Visit&& visit) {
+  const auto& components = camera.Owner().Components();
+  for (size_t i = 0; i < components.size(); ++i) {
+    Component& component = *components[i];
+    if (!component.Running() || !IsA<CameraEffect>(component)) continue;
+    Guarded(&component, [&] { visit(static_cast<CameraEffect&>(component)); });
+  }
+}

@@ -6,6 +6,9 @@
 
 class Object;
 
+/// A mesh without sections has one.
+std::vector<Mesh::Section> SectionsOf(const Mesh& mesh);
+
 /// A version of the mesh with about this many triangles and the same sections, bones and colours,
 /// for `Mesh::far`.
 std::shared_ptr<Mesh> Simplified(const Mesh& mesh, size_t triangles);

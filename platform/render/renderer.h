@@ -14,6 +14,9 @@ struct View;
 struct Sphere {
   Vec3 center;
   float radius = 0;
+
+  static Sphere Round(const Bounds& box);
+  Sphere Transformed(const Mat4& matrix) const;
 };
 
 /// Something that cameras draw. It tells its object's components when it comes into or goes out of
@@ -28,6 +31,10 @@ class Renderer : public Component {
   size_t MaterialCount() const { return slots_.size(); }
   /// What the slot shows, which others may show too. Null for a slot that it does not have.
   const std::shared_ptr<Material>& SharedMaterial(size_t slot = 0) const;
+  /// Sections beyond the last slot use that one.
+  const std::shared_ptr<Material>& MaterialOfSection(size_t section) const {
+    return SharedMaterial(std::min(section, slots_.size() - 1));
+  }
   /// This renderer's own copy, made on first use. Throws for a slot that it does not have.
   Material& OwnMaterial(size_t slot = 0);
   std::vector<std::shared_ptr<Material>> OwnMaterials();
@@ -93,6 +100,7 @@ class MeshRenderer : public Renderer {
 
  private:
   std::shared_ptr<Mesh> mesh_;
+  Sphere localExtent_;
 };
 
 /// Draws a mesh that bones and blend shapes deform. Bones need not be active, and a vertex whose
@@ -128,11 +136,14 @@ class SkinnedRenderer : public Renderer {
 
  private:
   Ref<Object> FindBone(std::string_view name) const;
+  void ChooseAnchor();
 
   std::shared_ptr<Mesh> mesh_;
   Ref<Object> rootBone_;
   mutable std::vector<Ref<Object>> bones_;
   std::vector<float> blendWeights_;
+  Sphere restExtent_;  // round the anchor bone, so that it holds however that turns
+  int anchorBone_ = -1;
 };
 
 /// A renderer that makes its shape anew for every picture, out of two-sided quads.

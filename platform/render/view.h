@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <span>
 
 #include "platform/core/math.h"
 #include "platform/scene/layer.h"
@@ -40,4 +41,8 @@ struct View {
   bool Sees(const Renderer& renderer, const Sphere& extent) const;
   /// How far it sees things that are in `other`, or outdoors when that is null.
   float ReachInto(const Interior* other) const;
+
+  /// One for each running camera that draws anything, as they stood at the end of the last frame.
+  static std::span<const View> Latest();
+  static void NoteLatest();
 };

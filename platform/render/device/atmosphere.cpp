@@ -1,0 +1,87 @@
+#include "platform/render/device/atmosphere.h"
+
+#include "platform/render/device/gl.h"
+#include "platform/render/interior.h"
+#include "platform/render/light.h"
+#include "platform/render/material.h"
+#include "platform/render/view.h"
+
+namespace {
+
+constexpr Color kDayHorizon = Color::Hex(0xDCEFF8);
+constexpr Color kDayZenith = Color::Hex(0x5AA5F0);
+constexpr Color kDayAmbient{0.73f, 0.76f, 0.9f};
+constexpr Color kDaySun{0.29f, 0.25f, 0.08f};
+/// The share of the ambient light that is left at intensity 0, so that night stays readable.
+constexpr float kAmbientFloor = 0.45f;
+constexpr Vec3 kIndoorShade{0.83f, 0.82f, 0.89f};
+constexpr Vec3 kFlash{0.45f, 0.47f, 0.6f};
+constexpr float kLampReach = 36;  // metres from the camera
+constexpr float kLampFade = 5;
+
+}  // namespace
+
+void Atmosphere::Measure(const View& view) {
+  MeasureSky();
+  MeasureSun();
+  ChooseLamps(view);
+}
+
+void Atmosphere::MeasureSky() {
+  static const Material clearDay;
+  sky = Lighting::sky ? Lighting::sky.get() : &clearDay;
+  skyTint = Rgb(sky->GetColor("_Tint", Color::Grey(0.5f))) * 2.0f + kFlash * Lighting::flash * 1.5f;
+  horizon = Rgb(sky->GetColor("_HorizonColor", kDayHorizon)) * skyTint;
+  zenith = Rgb(sky->GetColor("_ZenithColor", kDayZenith)) * skyTint;
+}
+
+void Atmosphere::MeasureSun() {
+  Vec3 sunlight(0.95f);
+  outdoors.toLight = Normalized({0.45f, 0.75f, -0.5f});
+  for (const Light* light : Light::All()) {
+    if (light->kind != Light::Kind::kSun) continue;
+    sunlight = Rgb(light->color) * light->intensity;
+    outdoors.toLight = -light->Owner().Forward();
+  }
+  // A sky that is tinted dark gives less light, and bluer.
+  const Vec3 gloom = glm::mix(Vec3(0.42f, 0.46f, 0.6f), Vec3(1), glm::min(skyTint, 1.0f));
+  const float ambient = Lerp(kAmbientFloor, 1, Lighting::ambientIntensity);
+  outdoors.shade =
+      Rgb(sky->GetColor("_AmbientColor", kDayAmbient)) * gloom * ambient + kFlash * Lighting::flash;
+  outdoors.lit = outdoors.shade + Rgb(sky->GetColor("_SunColor", kDaySun)) * sunlight;
+}
+
+Tones Atmosphere::TonesIn(const Interior* room) const {
+  if (!room) return outdoors;
+  return {Normalized({0.5f, 0.8f, -0.33f}), Rgb(room->light), Rgb(room->light) * kIndoorShade};
+}
+
+void Atmosphere::ChooseLamps(const View& view) {
+  candidates_.clear();
+  for (const Light* light : Light::All()) {
+    if (light->kind == Light::Kind::kSun || light->intensity <= 0) continue;
+    const Vec3 place = light->Owner().Position();
+    const float distance = Distance(place, view.position);
+    if (distance < kLampReach && view.frustum.Touches(place, light->range)) {
+      candidates_.emplace_back(distance, light);
+    }
+  }
+  std::ranges::sort(candidates_);
+  // The farthest fade out towards the first that is left out, so that none pops.
+  const float limit = candidates_.size() > kMostLamps ? candidates_[kMostLamps].first : kLampReach;
+  candidates_.resize(std::min(candidates_.size(), kMostLamps));
+
+  lampPlaces.clear();
+  lampColors.clear();
+  lampCones.clear();
+  for (const auto& [distance, light] : candidates_) {
+    const Mat4 pose = light->Owner().DrawnMatrix();
+    const float strength = light->intensity * Smooth((limit - distance) / kLampFade);
+    const float edge = std::cos(Radians(light->spotAngle) / 2);
+    lampPlaces.emplace_back(Vec3(pose[3]) - view.position, 1 / (light->range * light->range));
+    lampColors.emplace_back(Rgb(light->color) * strength, 0);
+    lampCones.push_back(light->kind == Light::Kind::kSpot
+                            ? Vec4(-Normalized(pose[2]), -edge) * (2 / (1 - edge))
+                            : Vec4(0, 0, 0, 1));
+  }
+}

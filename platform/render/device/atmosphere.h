@@ -1,0 +1,43 @@
+#pragma once
+
+#include <vector>
+
+#include "platform/core/color.h"
+
+class Interior;
+struct Material;
+struct View;
+
+/// The two tones that light a surface, and where the brighter one comes from.
+struct Tones {
+  Vec3 toLight;
+  Vec3 lit;
+  Vec3 shade;
+};
+
+/// The light and air of one picture, worked out from Lighting and the running lights.
+struct Atmosphere {
+  static constexpr size_t kMostLamps = 6;
+
+  /// Keeps its lists' memory from picture to picture.
+  void Measure(const View& view);
+  Tones TonesIn(const Interior* room) const;
+
+  const Material* sky = nullptr;
+  Vec3 skyTint;
+  Vec3 horizon;  // tinted
+  Vec3 zenith;
+  Tones outdoors;
+
+  // One entry in each for every lamp that shines.
+  std::vector<Vec4> lampPlaces;  // from the eye; w is 1 over the range squared
+  std::vector<Vec4> lampColors;
+  std::vector<Vec4> lampCones;  // its dot product with (direction, 1) is the share of light
+
+ private:
+  void MeasureSky();
+  void MeasureSun();
+  void ChooseLamps(const View& view);
+
+  std::vector<std::pair<float, const class Light*>> candidates_;
+};

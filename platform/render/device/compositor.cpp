@@ -1,0 +1,68 @@
+#include "platform/render/device/compositor.h"
+
+#include "platform/render/camera.h"
+#include "platform/render/device/context.h"
+#include "platform/render/device/screen_shaders.h"
+#include "platform/render/render_target.h"
+
+Compositor::Compositor() : copy_(kScreenVertex, kCopyFragment) {}
+
+void Compositor::DrawScreen(bool multisampled) {
+  Tally() = {};
+  drawn_.clear();
+  shown_ = {};
+  for (const Camera* camera : Camera::All()) {
+    if (camera->cullingMask == LayerMask() && camera->clear == Camera::Clear::kNothing) continue;
+    drawn_.push_back({camera->CurrentView().worldToClip, &DrawCamera(*camera, multisampled)});
+  }
+
+  // Each copy covers the whole screen, so only the last one is made.
+  Framebuffer* last = nullptr;
+  for (const Camera* camera : Camera::All()) {
+    const bool drew =
+        camera->cullingMask != LayerMask() || camera->clear != Camera::Clear::kNothing;
+    if (drew && !camera->target) last = direct_.get();
+    for (const std::shared_ptr<CommandList>& commands : camera->afterEverything) {
+      for (const std::shared_ptr<RenderTarget>& source : commands->copiesToScreen) {
+        if (source->device) last = source->device.get();
+      }
+    }
+  }
+  BindScreen();
+  if (last) {
+    Show(*last);
+  } else {
+    glClearColor(0, 0, 0, 1);
+    glClear(GL_COLOR_BUFFER_BIT);
+  }
+
+  if (Graphics::paintOverlay) Graphics::paintOverlay(overlayQuads_);
+  overlay_.Draw(overlayQuads_, shown_);
+  overlayQuads_.Clear();
+}
+
+Framebuffer& Compositor::DrawCamera(const Camera& camera, bool multisampled) {
+  const glm::ivec2 size = camera.target ? camera.target->Size() : glm::ivec2(Screen::Size());
+  Framebuffer& picture = Framebuffer::Fit(camera.target ? camera.target->device : direct_,
+                                          {size, true, multisampled && camera.multisampled});
+  const View view = camera.CurrentView();
+  scene_.Render(camera, view, picture);
+  filters_.Apply(camera, view, picture);
+  return picture;
+}
+
+void Compositor::BindScreen() {
+  if (!Context::HasWindow()) return Framebuffer::Fit(offScreen_, {Screen::Size()}).BindForDrawing();
+  glBindFramebuffer(GL_FRAMEBUFFER, 0);
+  glViewport(0, 0, Screen::Width(), Screen::Height());
+}
+
+void Compositor::Show(Framebuffer& picture) {
+  for (const OverlayPass::Backdrop& backdrop : drawn_) {
+    if (backdrop.picture == &picture) shown_ = backdrop;
+  }
+  UseFlatState(false);
+  copy_.Use();
+  BindTexture(0, picture.ColorTexture());
+  DrawScreenTriangle();
+}

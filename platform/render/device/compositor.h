@@ -1,0 +1,33 @@
+#pragma once
+
+#include "platform/render/device/filter_pass.h"
+#include "platform/render/device/overlay_pass.h"
+#include "platform/render/device/scene_pass.h"
+
+class RenderTarget;
+
+/// Makes the screen's picture: each camera in turn, then the overlay.
+class Compositor {
+ public:
+  Compositor();
+
+  /// Leaves the screen bound, with the picture in it.
+  void DrawScreen(bool multisampled);
+  Framebuffer& DrawCamera(const Camera& camera, bool multisampled);
+
+ private:
+  void BindScreen();
+  void Show(Framebuffer& picture);
+
+  ScenePass scene_;
+  FilterPass filters_;
+  OverlayPass overlay_;
+  Program copy_;
+  QuadList overlayQuads_;
+  std::shared_ptr<Framebuffer> direct_;     // for cameras without a target
+  std::shared_ptr<Framebuffer> offScreen_;  // the screen, while there is no window
+
+  // Of the screen in hand.
+  std::vector<OverlayPass::Backdrop> drawn_;
+  OverlayPass::Backdrop shown_;
+};

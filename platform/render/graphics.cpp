@@ -1,0 +1,74 @@
+#include "platform/render/graphics.h"
+
+#include "platform/render/camera.h"
+#include "platform/render/device/compositor.h"
+#include "platform/render/device/context.h"
+#include "platform/render/light.h"
+
+namespace {
+
+std::unique_ptr<Compositor> compositor;
+std::vector<std::filesystem::path> captures;
+int framesRendered = 0;
+
+Compositor& Device() {
+  Context::Require();
+  if (!compositor) compositor = std::make_unique<Compositor>();
+  return *compositor;
+}
+
+bool AffordsMultisampling() {
+  Context::Require();
+  return !Context::IsSoftware();
+}
+
+void AnnounceRender(const Camera& camera) {
+  ForEachEffect(camera, [](CameraEffect& effect) { effect.OnBeforeRender(); });
+}
+
+}  // namespace
+
+void Screen::Capture(std::filesystem::path file) { captures.push_back(std::move(file)); }
+
+void Camera::Render() {
+  AnnounceRender(*this);
+  Device().DrawCamera(*this, true);
+}
+
+Texture Graphics::Snapshot() {
+  Device().DrawScreen(true);
+  return ReadBoundPixels(Screen::Size());
+}
+
+void Graphics::DrawAndWait() {
+  Device().DrawScreen(AffordsMultisampling());
+  glFinish();
+}
+
+Graphics::Work Graphics::LastWork() { return Tally(); }
+int Graphics::FramesRendered() { return framesRendered; }
+
+void Graphics::EndFrame() {
+  View::NoteLatest();
+  Renderer::AnnounceVisibility();
+
+  if (Time::FrameCount() % std::max(Screen::renderInterval, 1) == 0) {
+    ++framesRendered;
+    for (size_t i = 0; i < Camera::All().size(); ++i) AnnounceRender(*Camera::All()[i]);
+    if (Context::HasWindow()) {
+      Device().DrawScreen(AffordsMultisampling());
+      Context::Present(Screen::vSyncCount);
+    }
+  }
+  for (const std::filesystem::path& file : std::exchange(captures, {})) {
+    if (SavePng(Snapshot(), file)) Log::Info("saved {}", file.string());
+  }
+}
+
+void Graphics::Shutdown() {
+  compositor.reset();
+  captures.clear();
+  framesRendered = 0;
+  Lighting::sky = nullptr;
+  View::NoteLatest();
+}
