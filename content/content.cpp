@@ -1,5 +1,6 @@
 #include "content/content.h"
 
+#include "content/items/items.h"
 #include "content/scenes/scenes.h"
 #include "content/sounds/sounds.h"
 #include "foundation/loading/game_initial.h"
@@ -8,6 +9,7 @@
 void RegisterContent() {
   RegisterSounds();
   RegisterMusic();
+  RegisterItems();
 
   Scenes::Register(kTitleScene, BuildTitleScene);
   Scenes::Register(kLoadingScene, BuildLoadingScene);
@@ -19,4 +21,5 @@ void LaunchGame() {
   Scenes::Load(kTitleScene);
   Scenes::EndFrame();
   GameInitial::OnRuntimeMethodLoad();
+  AddBeamGunRow();
 }
