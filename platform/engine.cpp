@@ -9,6 +9,7 @@
 #include "platform/input/input.h"
 #include "platform/kits/touch/touch_controls.h"
 #include "platform/navigation/nav_mesh.h"
+#include "platform/physics/physics.h"
 #include "platform/render/graphics.h"
 #include "platform/scene/scenes.h"
 #include "platform/scene/scheduler.h"
@@ -40,6 +41,7 @@ Engine::~Engine() {
   Scheduler::Resume(Scheduler::Moment::kEndOfFrame);  // lets go of the routines that ended
   for (const auto farewell : std::exchange(farewells, {})) farewell();
   Assets::Shutdown();
+  Physics::Shutdown();
   Graphics::Shutdown();
   Audio::Shutdown();
   Ui::Shutdown();
@@ -83,6 +85,7 @@ void Engine::StepPhysics() {
   Time::inPhysicsStep_ = true;
   World::BeginPhysicsStep();
   World::RunPhase(Hook::kPhysicsStep);
+  Physics::Step();
   Scheduler::Resume(Scheduler::Moment::kPhysicsStep);
   World::EndPhysicsStep();
   Time::inPhysicsStep_ = false;

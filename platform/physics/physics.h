@@ -79,8 +79,8 @@ class Physics {
   static StaticGeometry GatherStatic(LayerMask layers = Layer::Default);
 
   // For the engine.
-  /// Moves the bodies by one step, then raises trigger events and contact events, each in the
-  /// order in which the colliders were made.
+  /// Moves the bodies by one step, then raises trigger events and contact events: exits first, in
+  /// the order in which the colliders were made.
   static void Step();
   /// Once every object is gone.
   static void Shutdown();

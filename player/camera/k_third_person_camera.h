@@ -76,6 +76,7 @@ class kThirdPersonCamera : public Component {
   using Corners = std::array<Vec3, 4>;
 
   void CameraMovement();
+  Vec3 TargetPosition() const;
   void CheckHeadRoom();
   void PullIn(Vec3 direction);
   Corners NearPlaneCorners(Vec3 point) const;

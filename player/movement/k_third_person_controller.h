@@ -14,5 +14,7 @@ class kThirdPersonController : public kThirdPersonAnimator {
   virtual void Crouch();
   virtual void FlyUp();
   virtual void FlyDown();
+  /// Clears the flight flags and gives the body its weight back.
+  void EndFlight();
   virtual void RotateWithAnotherTransform(const Object& reference);
 };

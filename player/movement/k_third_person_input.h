@@ -112,6 +112,8 @@ class kThirdPersonInput : public Component {
   void FootSound();
   bool IsOnFoot() const;
 
+  bool HandsAreFree() const;
+  bool HoldsRifle() const;
   void AttackInput();
   void SearchTarget();
 

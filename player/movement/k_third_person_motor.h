@@ -90,6 +90,8 @@ class kThirdPersonMotor : public Component {
   virtual void FreeMovement();
   virtual void ControlCapsuleHeight();
   void ControlSpeed(float velocity);
+  /// Stops a player who loses the controls in mid-stride.
+  void Halt();
   void TurnTowards(float yaw, float share);
 
  private:
@@ -97,11 +99,14 @@ class kThirdPersonMotor : public Component {
   void MeasureGroundDistance();
   void ChooseFriction();
   bool StepOffset();
+  void KeepToGround();
   void Sliding(bool onStep);
   void ControlJumpBehaviour();
   void ControlLocomotion();
   void StrafeMovement();
   bool WallAhead() const;
+  float BodyRadius() const;
+  Vec3 Heading() const;
   void SetVerticalVelocity(float velocity);
   void SetHorizontalVelocity(Vec3 velocity);
 };
