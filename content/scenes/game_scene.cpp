@@ -1,6 +1,9 @@
 #include "avatar/look/character_manager.h"
 #include "content/scenes/scenes.h"
+#include "content/sky/skies.h"
 #include "content/town/town_plan.h"
+#include "content/weather/weather.h"
+#include "foundation/camera/camera_manager.h"
 #include "foundation/clock/time_manager.h"
 #include "foundation/loading/main_object.h"
 #include "foundation/loading/player_load.h"
@@ -27,7 +30,9 @@ Object& BuildManager() {
 
   auto& clock = manager.Add<TimeManager>();
   clock.sun = Object::Create("Sun").Add<Light>().Owner();
-  manager.Add<WeatherManager>();
+  clock.skybox = DayPhaseSkies();
+  BuildWeather(manager.Add<WeatherManager>());
+  manager.Add<CameraManager>();
   manager.Add<MapManager>();
 
   auto& hud = manager.Add<UIManager>();

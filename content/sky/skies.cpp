@@ -104,7 +104,7 @@ std::shared_ptr<Material> SkyOf(SkyKind kind) {
   return material;
 }
 
-std::vector<std::shared_ptr<Material>> DayPhaseSkies() {
+std::array<std::shared_ptr<Material>, 5> DayPhaseSkies() {
   using enum SkyKind;
   return {SkyOf(kMorning), SkyOf(kNoon), SkyOf(kAfternoon), SkyOf(kSunset), SkyOf(kNight)};
 }

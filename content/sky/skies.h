@@ -1,7 +1,7 @@
 #pragma once
 
+#include <array>
 #include <memory>
-#include <vector>
 
 struct Material;
 
@@ -11,4 +11,4 @@ enum class SkyKind { kMorning, kNoon, kAfternoon, kSunset, kNight, kWet };
 /// A new material each time, round a panorama that is painted once.
 std::shared_ptr<Material> SkyOf(SkyKind kind);
 /// From morning to night.
-std::vector<std::shared_ptr<Material>> DayPhaseSkies();
+std::array<std::shared_ptr<Material>, 5> DayPhaseSkies();
