@@ -1,5 +1,6 @@
 #include "content/content.h"
 
+#include "content/clips/controllers.h"
 #include "content/items/items.h"
 #include "content/scenes/scenes.h"
 #include "content/sounds/sounds.h"
@@ -9,6 +10,7 @@
 void RegisterContent() {
   RegisterSounds();
   RegisterMusic();
+  RegisterClips();
   RegisterItems();
 
   Scenes::Register(kTitleScene, BuildTitleScene);

@@ -5,7 +5,7 @@
 namespace {
 
 constexpr float kPaceSmoothing = 0.05f;  // seconds
-constexpr float kFastestPace = 12;       // m/s; any faster is a jump to another place
+constexpr float kSuddenChange = 8;       // m/s within one frame: being put somewhere else
 constexpr float kGlanceRate = 2.5f;      // weight per second
 
 /// The share of the way to a goal that is made in one step, with a time constant of `seconds`.
@@ -178,7 +178,7 @@ void Animator::MeasurePace() {
   const Vec3 step = position - lastPosition_.value_or(position);
   const Vec3 velocity = Flat(step) / Time::Delta();
   if (!lastPosition_) velocity_ = {};
-  if (Length(velocity) < kFastestPace) {
+  if (Distance(velocity, std::exchange(lastVelocity_, velocity)) < kSuddenChange) {
     velocity_ = Lerp(velocity_, velocity, Approach(kPaceSmoothing));
   }
   lastPosition_ = position;

@@ -122,7 +122,8 @@ class Animator : public Animated {
   int posedFrame_ = -1;
 
   std::optional<Vec3> lastPosition_;
-  Vec3 velocity_;
+  Vec3 lastVelocity_;
+  Vec3 velocity_;  // smoothed
   Vec3 deltaPosition_;
 
   Pose startPose_;

@@ -1,0 +1,66 @@
+#pragma once
+
+#include "content/clips/moves/gait.h"
+
+/// Every move of the townspeople, by topic. Those named Add… put whole states into a layer.
+namespace clips {
+
+// locomotion.cpp
+ClipPtr Idling(const Bearing& bearing);
+ClipPtr Crouching();
+ClipPtr Jump();
+ClipPtr Leap();
+Motion Falling();
+ClipPtr Landing();
+Motion Swimming();
+ClipPtr Hovering(float climb);
+Motion Flying();
+ClipPtr GetUp();
+
+// stays.cpp
+/// Set while a figure's last stay was on a chair, so that it goes on sitting when it starts to eat.
+inline constexpr ParameterName kSeated = "Seated";
+void AddStays(AnimatorLayer& layer);
+
+// gestures.cpp
+void AddGestures(AnimatorLayer& layer);
+ClipPtr RisingFromDuck();
+ClipPtr Flustered();
+
+// feats.cpp
+void AddFeats(AnimatorLayer& layer);
+ClipPtr CarryingInArms();
+ClipPtr CarriedInArms();
+ClipPtr CarryingOnShoulder();
+ClipPtr CarriedOnShoulder();
+
+// fighting.cpp
+/// Each blow is played while the flag of its name is set.
+void AddBlows(AnimatorLayer& layer);
+ClipPtr Haymaker();
+ClipPtr Flinch();
+ClipPtr Collapse();
+ClipPtr Guarding();
+
+// guns.cpp
+ClipPtr RifleReady();
+ClipPtr RifleFiring();
+Stance PistolLow();
+Stance PistolAimed();
+ClipPtr PistolDraw(bool holstering);
+ClipPtr PistolShot();
+ClipPtr TakingCover();
+
+// riding.cpp
+void AddSeats(AnimatorLayer& layer);
+ClipPtr Cycling();
+/// A motorbike rider by "lean" and "moveAlong"; pushing back by the feet; and stopped.
+Motion Biking();
+ClipPtr BikePaddling();
+ClipPtr BikeStopped();
+
+// dances.cpp
+inline constexpr int kDanceCount = 6;
+ClipPtr Dance(int number);
+
+}  // namespace clips
