@@ -2,6 +2,7 @@
 
 #include "content/clips/controllers.h"
 #include "content/items/items.h"
+#include "content/people/figure.h"
 #include "content/scenes/scenes.h"
 #include "content/sounds/sounds.h"
 #include "foundation/loading/game_initial.h"
@@ -12,6 +13,7 @@ void RegisterContent() {
   RegisterMusic();
   RegisterClips();
   RegisterItems();
+  RegisterWardrobe();
 
   Scenes::Register(kTitleScene, BuildTitleScene);
   Scenes::Register(kLoadingScene, BuildLoadingScene);

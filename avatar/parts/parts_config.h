@@ -1,5 +1,7 @@
 #pragma once
 
+#include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -50,10 +52,14 @@ class PartsConfig : public Component {
   void GlassesChange(int num);
   void OptionChange(const std::vector<int>& numbers);
   void EyeChange(int num);
+  /// As EyeChange, but eye 0 is loaded too.
+  void LoadEye(int num);
   Routine HairChangeOnly();
   void EyeChangeOnly(int n);
   /// Switches the spring bones of the hair on or off, if it has any.
   void SetHairPhysics(bool on);
+  /// Sets the main colour of all that is drawn in a part.
+  static void Tint(Object& part, Color color);
 
   // Body meshes and outfits.
   void MeshUniformChange(int mesh, int mesh_OP, int skinning, int editable, int uniform);
@@ -64,6 +70,11 @@ class PartsConfig : public Component {
   Routine UniformChangeOP(int meshNum);
   Routine ChangeNaked();
   void ChangeEditableBody();
+  // Each of these puts one mesh with its material on the body, and releases nothing.
+  bool LoadUniform(int mesh, int uniform);
+  void LoadOptionMesh(int option);
+  void LoadNaked();
+  void LoadEditableBody();
   /// The object that shows a skin-bone outfit; null when there is no such outfit.
   Ref<Object> Outfit(int number) const;
   /// Does nothing when there is no such outfit.
@@ -78,7 +89,12 @@ class PartsConfig : public Component {
   void VrmFaceChange(int num);
   /// Returns the expression that it shows.
   int VrmAnimeFaceChange(int num);
-  void BoneClothChange(SkinnedRenderer& body, Object& cloth);
+  /// Moves the cloth from its own skeleton, which goes, to the body's bones of the same names.
+  static void BoneClothChange(SkinnedRenderer& body, Object& cloth);
+  /// Hangs clothes that have just arrived on the model, and binds them to its body.
+  void PutOn(Object& cloth);
+  /// The skin that a VRM cloth asks for, or else skin number `num`.
+  void SkinUnder(const Object& cloth, int num);
   Routine VrmFaceSetup(int num);
   Routine VrmAnimeFaceSetup(int num);
 
@@ -92,4 +108,30 @@ class PartsConfig : public Component {
   void BrevanPantsChange(int num);
   void BrevanBraChange(int num);
   void BrevanEyeChange(int num);
+  /// Hangs a face that has just arrived beside the eyes.
+  void PutOnFace(Object& face);
+
+  /// The key of a part in one of the series of this model's type.
+  std::string Key(Parts kind, int number) const;
+
+ private:
+  using Instances = AvatarOptionManager::Instances;
+  using Materials = AvatarOptionManager::Materials;
+
+  void ReleaseAll();
+  void DressBrevan();
+  Routine FinishHair(bool wholeModel);
+  Routine LoadPlaced(Instances* list, Parts kind, int num, Color hairColor = {});
+  Routine SwapBody(std::function<void()> load);
+  Routine SwapFace(std::function<void()> load);
+  Routine LoadVrmCloth(std::string key);
+  Routine LoadBrevanPart(std::string key, bool isFace = false);
+  bool LoadBody(const std::string& key, const std::string& suffix);
+  void LoadFace(const std::string& key);
+  void LoadSportswear(Materials& list, Object& piece, int num);
+  /// Into one slot, or else into all.
+  static void LoadMaterial(Materials& list, const Object& target, const std::string& key,
+                           std::optional<size_t> slot = {});
+  static bool LoadMesh(AvatarOptionManager::Meshes& meshes, Materials& materials,
+                       const Object& target, const std::string& key, const std::string& suffix);
 };

@@ -1,4 +1,5 @@
 #include "avatar/look/character_manager.h"
+#include "avatar/look/shader_change.h"
 #include "content/scenes/scenes.h"
 #include "content/sky/skies.h"
 #include "content/town/town_plan.h"
@@ -25,6 +26,7 @@ Object& BuildManager() {
   manager.Add<SoundManager>();
   manager.Add<SoundHandler>();
   manager.Add<CharacterManager>();
+  manager.Add<ShaderChange>();
   manager.Add<PlayerLoad>().spawnPoint = Object::Create("SpawnPoint");
   AddDisabled<PersonManager>(manager);
 

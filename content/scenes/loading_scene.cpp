@@ -1,3 +1,4 @@
+#include "avatar/look/shader_change.h"
 #include "content/scenes/scenes.h"
 #include "foundation/loading/loading_chain.h"
 #include "foundation/loading/scene_change.h"
@@ -49,6 +50,7 @@ void AddFreshmen(PlayerDataLoad& loader) {
 SceneBuild BuildLoadingScene() {
   Object& manager = Object::Create("GameManager");
   manager.Add<StartPlayer>().spawnPoint = Object::Create("SpawnPoint");
+  manager.Add<ShaderChange>();
   manager.Add<GameDataManager>();
   AddDisabled<NpcDataLoad>(manager);
 

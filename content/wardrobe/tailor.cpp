@@ -1,0 +1,407 @@
+#include "content/people/atlas.h"
+#include "content/people/flesh.h"
+#include "content/wardrobe/garment.h"
+
+namespace people {
+namespace {
+
+using atlas::Flat;
+using atlas::Swatch;
+
+constexpr float kSkirtHemY = 0.525f;
+constexpr float kLoose = 0.011f;  // what a top that hangs over the waistband adds at its hem
+
+/// Sews the pieces of one cut on one body.
+class Sewing {
+ public:
+  Sewing(Sculpt& sculpt, const Physique& physique, const Cut& cut, float ease)
+      : sculpt_(sculpt), physique_(physique), cut_(cut), ease_(ease), bodice_(Bodice()) {}
+
+  void AddFlesh();
+  void AddTop();
+  void AddCollar();
+  void AddNeckwear();
+  void AddBottom();
+  void AddShoes();
+
+ private:
+  bool IsOuter() const { return ease_ >= ease::kOuter; }
+  bool Tucked() const { return cut_.HemY() > kWaistY - 0.03f; }
+  Profile Bodice() const;
+  Profile SkirtProfile(float margin, float flare) const;
+  Vec3 OnChest(float y, float lift) const { return {0, y, Slice(bodice_, y).front + lift}; }
+  void Hemmed(Profile profile, int sides, const Surface& surface);
+  void Sleeve();
+  void ShirtCollar(Swatch swatch);
+  void SailorCollar();
+  void Hood();
+  void Bow(Vec3 knot, Vec3 euler, float size, bool tails, Swatch swatch);
+  void TrouserLeg();
+  void Skirt();
+  void Extras();
+  void Apron();
+
+  Sculpt& sculpt_;
+  const Physique& physique_;
+  const Cut& cut_;
+  float ease_;
+  Profile bodice_;
+};
+
+Profile Sewing::Bodice() const {
+  Profile bodice = Grown(physique_.trunk, ease_);
+  bodice.front() = physique_.trunk.front().Grown(ease_ / 2);
+  for (Ring& ring : bodice) {
+    if (ring.y > 1.29f) ring.y += ease_ / 2;
+    if (!Tucked() && ring.y < 1.12f) {
+      ring = ring.Grown(IsOuter() ? kLoose : 0.0015f);
+    }
+  }
+  return bodice;
+}
+
+Profile Sewing::SkirtProfile(float margin, float flare) const {
+  Profile skirt = Grown(physique_.trunk, ease_ + margin);
+  const Ring hips = skirt.back().Grown(flare * 0.16f);
+  skirt.back() = hips;
+  skirt.push_back(hips.Grown(flare * 0.45f).AtHeight(0.72f));
+  skirt.back().key = true;
+  skirt.push_back(hips.Grown(flare).AtHeight(kSkirtHemY));
+  skirt.back().halfWidth -= flare * 0.25f;
+  return skirt;
+}
+
+/// A tube whose lower end turns in, so that nobody sees into it.
+void Sewing::Hemmed(Profile profile, int sides, const Surface& surface) {
+  if (sculpt_.Near()) {
+    const Ring hem = profile.back();
+    const float middle = (hem.front + hem.back) / 2;
+    profile.push_back({hem.y + 0.012f, 0, middle, middle, false, hem.x});
+  }
+  sculpt_.Loft(profile, sides, surface);
+}
+
+void Sewing::AddFlesh() {
+  SculptHead(sculpt_, physique_);
+  SculptArms(sculpt_, physique_, cut_.CuffY() + 0.03f);
+  if (cut_.bottom == Bottom::kShorts || cut_.HasSkirt()) SculptShins(sculpt_, physique_);
+}
+
+void Sewing::AddTop() {
+  Hemmed(sculpt_.Span(bodice_, 2, cut_.HemY()), sculpt_.Pick(12, 8),
+         {atlas::FrontAndBack, TrunkSkin});
+  if (cut_.sleeves != Sleeves::kNone) sculpt_.Mirrored([&] { Sleeve(); });
+  Extras();
+}
+
+void Sewing::Sleeve() {
+  const float cuff = cut_.CuffY() + (IsOuter() ? 0 : 0.015f);
+  Profile sleeve = sculpt_.Span(Grown(physique_.arm, 0.001f + ease_ * 0.7f), 2, cuff);
+  for (Ring& ring : sleeve) {
+    if (cut_.sleeves == Sleeves::kWide) {
+      const float drape = InverseLerp(1.27f, 0.9f, ring.y);
+      ring = ring.Grown(drape * 0.014f);
+      ring.back -= drape * 0.075f;
+    } else if (cut_.sleeves == Sleeves::kPuffed && ring.halfWidth > 0 && ring.y > cuff) {
+      ring = ring.Grown(0.011f);
+    }
+  }
+  if (IsOuter() && cut_.sleeves != Sleeves::kPuffed) sleeve.back() = sleeve.back().Grown(0.005f);
+  Hemmed(sleeve, sculpt_.Pick(8, 4), {atlas::Unrolled(atlas::kSleeve), ArmSkin});
+}
+
+void Sewing::AddCollar() {
+  if (!sculpt_.Near()) return;
+  const Ring neck = bodice_.front();
+  switch (cut_.top) {
+    case Top::kShirt:
+      return ShirtCollar(Swatch::kTop);
+    case Top::kBlazer:
+    case Top::kVest:
+    case Top::kCardigan:
+      return ShirtCollar(Swatch::kInner);
+    case Top::kSailor:
+      return SailorCollar();
+    case Top::kHoodie:
+      return Hood();
+    case Top::kStandCollar:
+    case Top::kTrack:
+    case Top::kSweater:
+      return sculpt_.Loft({neck.Grown(-0.012f).AtHeight(1.378f), neck.AtHeight(1.384f),
+                           neck.Grown(0.006f).AtHeight(1.345f)},
+                          10, {atlas::FrontAndBack, TrunkSkin});
+    default:
+      return;
+  }
+}
+
+void Sewing::ShirtCollar(Swatch swatch) {
+  constexpr float kAzimuths[] = {4, 38, 80, 130, 180, 230, 280, 322, 356};
+  const Ring neck = bodice_.front();
+  sculpt_.Sheet(3, std::size(kAzimuths),
+                [&](int row, int column) {
+                  float azimuth = kAzimuths[column];
+                  const float front = InverseLerp(80, 0, std::abs(DeltaAngle(0, azimuth)));
+                  const float fold = 1.381f - 0.032f * front;
+                  if (row < 2) {
+                    return neck.Grown(row == 0 ? -0.012f : 0.002f * front)
+                        .AtHeight(fold - (row == 0 ? 0.01f : 0))
+                        .At(azimuth);
+                  }
+                  if (front > 0.9f) azimuth += std::copysign(24, 180 - azimuth);
+                  return neck.Grown(0.02f + 0.02f * front * front)
+                      .AtHeight(fold - 0.033f - 0.008f * front)
+                      .At(azimuth);
+                },
+                {Flat(swatch), TrunkSkin});
+}
+
+void Sewing::SailorCollar() {
+  struct Edge {
+    float azimuth, inner, outer;
+  };
+  constexpr Edge kEdges[] = {{0, 1.215f, 1.195f},   {14, 1.29f, 1.215f},  {38, 1.355f, 1.262f},
+                             {66, 1.358f, 1.300f},  {90, 1.358f, 1.308f}, {118, 1.358f, 1.295f},
+                             {136, 1.358f, 1.185f}, {180, 1.358f, 1.18f}};
+  constexpr int kRows = 5;
+  const Surface surface{[](const Spot& spot) {
+                          return atlas::kCollar.Uv({0.5f, 1 - spot.grid.y});
+                        },
+                        TrunkSkin};
+  sculpt_.Mirrored([&] {
+    sculpt_.Sheet(
+        kRows, std::size(kEdges),
+        [&](int row, int column) {
+          const Edge& edge = kEdges[column];
+          const float y = Lerp(edge.inner, edge.outer, row / (kRows - 1.0f));
+          return Slice(bodice_, y).Grown(0.007f).At(edge.azimuth) + kUp * 0.005f;
+        },
+        surface);
+  });
+}
+
+void Sewing::Hood() {
+  const Surface cloth{Flat(Swatch::kTop), [](Vec3) { return OnBone(Bone::Chest); }};
+  std::vector<Bead> rim;
+  for (int i = 0; i <= 8; ++i) {
+    const float behind = std::sin(kPi * i / 8);
+    const Ring neck = bodice_.front().Grown(0.026f).AtHeight(1.32f + 0.04f * behind);
+    rim.push_back({neck.At(45.0f * i), 0.01f + 0.02f * behind});
+  }
+  sculpt_.Tube(rim, 5, cloth, kUp);
+  sculpt_.Ball({0, 1.29f, Slice(bodice_, 1.29f).back - 0.012f}, {0.095f, 0.075f, 0.042f}, 8, cloth);
+}
+
+void Sewing::Bow(Vec3 knot, Vec3 euler, float size, bool tails, Swatch swatch) {
+  const Surface silk = Surface{Flat(swatch), TrunkSkin}.At(knot, euler, Vec3(size));
+  sculpt_.Mirrored([&] {
+    sculpt_.Plate({{0, 0}, {0.8f, 0.48f}, {1.02f, 0.05f}, {0.85f, -0.42f}}, 0.4f, silk);
+    if (tails && sculpt_.Near()) {
+      sculpt_.Plate({{0, 0}, {0.72f, -1.05f}, {0.25f, -1.3f}}, 0.2f, silk.At({0, 0, -0.04f}));
+    }
+  });
+  if (sculpt_.Near()) sculpt_.Ball({0, 0, 0.1f}, Vec3(0.24f), 4, silk.In(Color::Grey(0.85f)));
+}
+
+void Sewing::AddNeckwear() {
+  const Surface silk{Flat(Swatch::kAccent), TrunkSkin};
+  switch (cut_.neckwear) {
+    case Neckwear::kNone:
+      return;
+    case Neckwear::kRibbon:
+      return Bow(OnChest(1.302f, 0.017f), {-24, 0, 0}, 0.052f, true, Swatch::kAccent);
+    case Neckwear::kBowTie:
+      return Bow(OnChest(1.325f, 0.016f), {-24, 0, 0}, 0.034f, false, Swatch::kAccent);
+    case Neckwear::kScarf:
+      sculpt_.Mirrored([&] {
+        sculpt_.Plate({{0, 0}, {0.04f, -0.05f}, {0.03f, -0.115f}, {0.003f, -0.06f}}, 0.014f,
+                      silk.At(OnChest(1.205f, 0.016f)));
+      });
+      return sculpt_.Ball(OnChest(1.203f, 0.014f), {0.017f, 0.017f, 0.014f}, 4, silk);
+    case Neckwear::kTie: {
+      // Under a jacket only the knot stands out; the rest is painted.
+      const bool free = cut_.top == Top::kShirt;
+      std::vector<Bead> tie{{OnChest(1.342f, 0.008f), 0.013f}, {OnChest(1.316f, 0.008f), 0.007f}};
+      if (free) {
+        tie.insert(tie.end(), {{OnChest(1.24f, 0.006f), 0.017f},
+                               {OnChest(1.18f, 0.006f), 0.021f},
+                               {OnChest(1.11f, 0.007f), 0.024f},
+                               {OnChest(1.08f, 0.007f), 0}});
+      }
+      return sculpt_.Tube(tie, 4, silk, kForward, 0.3f);
+    }
+  }
+}
+
+void Sewing::AddBottom() {
+  if (cut_.HasSkirt()) {
+    Skirt();
+  } else {
+    // The waistband lies over a top that is tucked in, and under any other.
+    Profile seat = sculpt_.Span(Grown(physique_.trunk, ease_ + (Tucked() ? 0.004f : 0)),
+                                Tucked() ? kWaistY : 0.97f, 0);
+    seat.push_back({0.775f, 0.06f, 0.03f, -0.035f});
+    seat.push_back({0.77f, 0, 0, 0});
+    sculpt_.Loft(seat, sculpt_.Pick(12, 8), {Flat(Swatch::kBottom), TrunkSkin});
+  }
+  sculpt_.Mirrored([&] { TrouserLeg(); });
+}
+
+/// Under a skirt, these are the shorts.
+void Sewing::TrouserLeg() {
+  const bool longLegs = cut_.bottom == Bottom::kTrousers || cut_.bottom == Bottom::kWideTrousers;
+  const float hem =
+      longLegs ? (cut_.shoes == Shoes::kBoots ? 0.19f : kAnkleY + 0.005f) : kShortsHemY - ease_;
+  const float margin = cut_.HasSkirt() ? 0.006f : 0.002f + ease_ * 0.75f;
+  Profile leg = sculpt_.Span(Grown(physique_.leg, margin), cut_.HasSkirt() ? 0.8f : 0.9f, hem);
+  for (Ring& ring : leg) {
+    float least = 0;  // loose cloth does not follow the calf
+    if (cut_.bottom == Bottom::kWideTrousers) least = Lerp(0.095f, 0.062f, ring.y / 0.85f);
+    if (cut_.bottom == Bottom::kTrousers) least = Lerp(0.046f, 0.064f, ring.y / 0.55f);
+    if (cut_.bottom == Bottom::kShorts && IsOuter()) least = 0.066f;
+    if (ring.y < 0.7f) ring = ring.Grown(std::max(0.0f, least - ring.halfWidth));
+  }
+  const Surface::Mapping uv =
+      cut_.HasSkirt() ? Flat(Swatch::kLining) : atlas::Unrolled(atlas::kTrouser);
+  Hemmed(leg, sculpt_.Pick(8, 4), {uv, LegSkin});
+}
+
+void Sewing::Skirt() {
+  const float flare = cut_.bottom == Bottom::kStraight ? 0.018f
+                      : cut_.bottom == Bottom::kPleats ? 0.062f
+                                                       : 0.085f;
+  Profile skirt = sculpt_.Span(SkirtProfile(0.003f, flare), Tucked() ? kWaistY : 0.97f, 0);
+  if (sculpt_.Near()) skirt.push_back(skirt.back().Grown(-0.075f).AtHeight(kSkirtHemY + 0.07f));
+  const int sides = sculpt_.Pick(cut_.bottom == Bottom::kStraight ? 12 : 24, 8);
+  const float fold = sides == 24 ? 0.011f : 0;
+  sculpt_.Sheet(static_cast<int>(skirt.size()), sides + 1,
+                [&](int row, int column) {
+                  const float depth =
+                      column % 2 * fold * InverseLerp(0.88f, kSkirtHemY, skirt[row].y);
+                  return skirt[row].Grown(depth).At(360.0f * (column % sides) / sides);
+                },
+                {atlas::Unrolled(atlas::kSkirt), SkirtSkin});
+}
+
+void Sewing::Extras() {
+  const auto band = [&](float top, float bottom, Swatch swatch) {
+    sculpt_.Loft({Slice(bodice_, top), Slice(bodice_, top - 0.002f).Grown(0.008f),
+                  Slice(bodice_, bottom).Grown(0.008f), Slice(bodice_, bottom - 0.002f)},
+                 sculpt_.Pick(12, 8), {Flat(swatch), TrunkSkin});
+  };
+  const Vec3 smallOfBack{0, 1.04f, Slice(bodice_, 1.04f).back - 0.022f};
+  switch (cut_.extra) {
+    case Extra::kApron:
+      Apron();
+      if (sculpt_.Near()) Bow(smallOfBack, {}, 0.06f, true, Swatch::kAccent);
+      return;
+    case Extra::kSash:
+      band(1.11f, 1.0f, Swatch::kAccent);
+      return Bow(smallOfBack + kUp * 0.02f, {}, 0.105f, true, Swatch::kAccent);
+    case Extra::kBelt:
+      band(1.025f, 0.992f, Swatch::kShoes);
+      return sculpt_.Ball(OnChest(1.008f, 0.009f), {0.024f, 0.02f, 0.008f}, 4,
+                          {Flat(Swatch::kTrim), TrunkSkin});
+    case Extra::kCoatTails: {
+      const Profile tails = sculpt_.Span(SkirtProfile(kLoose + 0.002f, 0.045f), 0.97f, 0);
+      const int columns = sculpt_.Pick(13, 7);
+      for (const bool inside : {false, true}) {
+        sculpt_.Sheet(
+            static_cast<int>(tails.size()), columns,
+            [&](int row, int column) {
+              const float gap = Lerp(16, 3, InverseLerp(0.5f, 0.95f, tails[row].y));
+              const float azimuth = Lerp(gap, 360 - gap, column / (columns - 1.0f));
+              return tails[row].Grown(inside ? -0.004f : 0).At(inside ? -azimuth : azimuth);
+            },
+            {Flat(Swatch::kTop), TrunkSkin, Color::Grey(inside ? 0.7f : 1)});
+      }
+      return;
+    }
+    default:
+      return;
+  }
+}
+
+/// The part below the waist; the bib is painted.
+void Sewing::Apron() {
+  const Profile apron =
+      sculpt_.Span(SkirtProfile(0.016f, cut_.HasSkirt() ? 0.09f : 0.008f), 1.04f, 0.58f);
+  const int columns = sculpt_.Pick(7, 3);
+  sculpt_.Sheet(
+      static_cast<int>(apron.size()), columns,
+      [&](int row, int column) { return apron[row].At(Lerp(-54, 54, column / (columns - 1.0f))); },
+      {Flat(Swatch::kAccent), SkirtSkin});
+}
+
+void Sewing::AddShoes() {
+  const float bulk = cut_.shoes == Shoes::kSocks     ? 0
+                     : cut_.shoes == Shoes::kLoafers ? 0.005f
+                                                     : 0.009f;
+  const float girth = Slice(physique_.leg, kAnkleY).halfWidth - 0.026f + bulk;
+  // Lofted from toe to heel, and laid down.
+  const auto ring = [&](float z, float halfWidth, float height, bool key = false) {
+    return Ring{z, halfWidth + girth, bulk > 0 ? 0 : -0.004f, -height - bulk, key, kLegX, 2.8f};
+  };
+  const Profile shoe{{0.158f + bulk, 0, -0.018f, -0.018f, false, kLegX},
+                     ring(0.148f + bulk, 0.017f, 0.030f),
+                     ring(0.105f, 0.034f, 0.042f, true),
+                     ring(0.055f, 0.034f, 0.062f),
+                     ring(0.018f, 0.031f, 0.090f),
+                     ring(-0.038f - bulk, 0.026f, 0.086f, true),
+                     {-0.052f - bulk, 0, -0.035f, -0.035f, false, kLegX}};
+  sculpt_.Mirrored([&] {
+    sculpt_.Loft(sculpt_.Span(shoe, 1, -1), sculpt_.Pick(8, 4),
+                 Surface{atlas::FromTheSide(atlas::kShoe), LegSkin}.At({}, {90, 0, 0}));
+    if (cut_.shoes != Shoes::kBoots) return;
+    Profile shaft = sculpt_.Span(Grown(physique_.leg, 0.011f), 0.27f, 0);
+    shaft.front() = shaft.front().Grown(0.009f);
+    shaft.insert(shaft.begin(), shaft.front().Grown(-0.025f));
+    sculpt_.Loft(shaft, sculpt_.Pick(8, 4), {Flat(Swatch::kShoes), LegSkin});
+  });
+}
+
+}  // namespace
+
+float Cut::HemY() const {
+  switch (top) {
+    case Top::kShirt:
+    case Top::kWrap:
+      return 1.0f;
+    case Top::kSailor:
+    case Top::kSportsTop:
+      return 0.96f;
+    case Top::kBlazer:
+    case Top::kCardigan:
+    case Top::kStandCollar:
+      return 0.87f;
+    default:
+      return 0.9f;
+  }
+}
+
+float Cut::CuffY() const {
+  switch (sleeves) {
+    case Sleeves::kLong:
+      return kWristY + 0.008f;
+    case Sleeves::kWide:
+      return kWristY + 0.05f;
+    default:
+      return 1.125f;
+  }
+}
+
+std::shared_ptr<Mesh> Tailor(const Physique& physique, const Cut& cut, Pieces pieces, float ease) {
+  return Sculpt::Make(
+      [&](Sculpt& sculpt) {
+        Sewing sewing(sculpt, physique, cut, ease);
+        if (pieces.flesh) sewing.AddFlesh();
+        if (pieces.top) sewing.AddTop();
+        if (pieces.collar) sewing.AddCollar();
+        if (pieces.neckwear) sewing.AddNeckwear();
+        if (pieces.bottom) sewing.AddBottom();
+        if (pieces.shoes) sewing.AddShoes();
+      },
+      physique.MeshBones());
+}
+
+}  // namespace people
