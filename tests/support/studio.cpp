@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "content/sky/skies.h"
+#include "platform/physics/collider.h"
 #include "platform/render/graphics.h"
 #include "platform/render/light.h"
 #include "platform/render/quads.h"
@@ -82,6 +83,7 @@ void Studio::AddGround() {
   Build([&] {
     Object& ground = Object::Create("Studio Ground");
     ground.Add<MeshRenderer>(floor, Material::Make(Shader::kScenery));
+    ground.Add<BoxCollider>(Vec3(2 * kHalfWidth, 1, 2 * kHalfWidth), Vec3(0, -0.5f, 0));
   });
 }
 
