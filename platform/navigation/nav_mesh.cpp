@@ -20,7 +20,9 @@ void AddBox(const StaticGeometry::Box& box, std::vector<Vec3>& triangles) {
 }
 
 std::vector<Vec3> GatherScenery() {
-  StaticGeometry scenery = Physics::GatherStatic(Layer::Default);
+  StaticGeometry scenery = Physics::GatherStatic(Layer::Default, [](const Collider& collider) {
+    return !collider.Owner().GetInParents<NavPassable>();
+  });
   for (const StaticGeometry::Box& box : scenery.boxes) AddBox(box, scenery.triangles);
   return std::move(scenery.triangles);
 }

@@ -172,12 +172,12 @@ void Physics::IgnoreLayers(Layer a, Layer b, bool ignore) {
 
 bool Physics::LayersMeet(Layer a, Layer b) { return PhysicsWorld::Get().index.LayersMeet(a, b); }
 
-StaticGeometry Physics::GatherStatic(LayerMask layers) {
+StaticGeometry Physics::GatherStatic(LayerMask layers, bool (*wanted)(const Collider&)) {
   std::vector<const Solid*> solids;
   Search(
       layers, [](const Bounds&) { return true; },
       [&](const Solid& solid) {
-        if (!solid.body) solids.push_back(&solid);
+        if (!solid.body && (!wanted || wanted(*solid.collider))) solids.push_back(&solid);
       });
   std::ranges::sort(solids, {}, &Solid::serial);
   StaticGeometry geometry;

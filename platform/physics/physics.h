@@ -76,7 +76,8 @@ class Physics {
   static void IgnoreLayers(Layer a, Layer b, bool ignore = true);
   static bool LayersMeet(Layer a, Layer b);
 
-  static StaticGeometry GatherStatic(LayerMask layers = Layer::Default);
+  static StaticGeometry GatherStatic(LayerMask layers = Layer::Default,
+                                     bool (*wanted)(const Collider&) = nullptr);
 
   // For the engine.
   /// Moves the bodies by one step, then raises trigger events and contact events: exits first, in
