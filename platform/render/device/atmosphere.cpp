@@ -15,7 +15,7 @@ constexpr Color kDaySun{0.29f, 0.25f, 0.08f};
 /// The share of the ambient light that is left at intensity 0, so that night stays readable.
 constexpr float kAmbientFloor = 0.45f;
 constexpr Vec3 kIndoorShade{0.83f, 0.82f, 0.89f};
-constexpr Vec3 kFlash{0.45f, 0.47f, 0.6f};
+constexpr Vec3 kFlash{0.12f, 0.13f, 0.18f};
 constexpr float kLampReach = 36;  // metres from the camera
 constexpr float kLampFade = 5;
 
@@ -30,7 +30,7 @@ void Atmosphere::Measure(const View& view) {
 void Atmosphere::MeasureSky() {
   static const Material clearDay;
   sky = Lighting::sky ? Lighting::sky.get() : &clearDay;
-  skyTint = Rgb(sky->GetColor("_Tint", Color::Grey(0.5f))) * 2.0f + kFlash * Lighting::flash * 1.5f;
+  skyTint = Rgb(sky->GetColor("_Tint", Color::Grey(0.5f))) * 2.0f + kFlash * Lighting::flash * 3.0f;
   horizon = Rgb(sky->GetColor("_HorizonColor", kDayHorizon)) * skyTint;
   zenith = Rgb(sky->GetColor("_ZenithColor", kDayZenith)) * skyTint;
 }

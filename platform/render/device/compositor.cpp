@@ -5,32 +5,29 @@
 #include "platform/render/device/screen_shaders.h"
 #include "platform/render/render_target.h"
 
-Compositor::Compositor() : copy_(kScreenVertex, kCopyFragment) {}
+namespace {
+
+bool Draws(const Camera& camera) {
+  return camera.cullingMask != LayerMask() || camera.clear != Camera::Clear::kNothing;
+}
+
+}  // namespace
+
+Compositor::Compositor()
+    : copy_(kScreenVertex, kCopyFragment), enlarge_(kScreenVertex, kEnlargeFragment) {}
 
 void Compositor::DrawScreen(bool multisampled) {
   Tally() = {};
   drawn_.clear();
   shown_ = {};
   for (const Camera* camera : Camera::All()) {
-    if (camera->cullingMask == LayerMask() && camera->clear == Camera::Clear::kNothing) continue;
+    if (!Draws(*camera)) continue;
     drawn_.push_back({camera->CurrentView().worldToClip, &DrawCamera(*camera, multisampled)});
   }
 
-  // Each copy covers the whole screen, so only the last one is made.
-  Framebuffer* last = nullptr;
-  for (const Camera* camera : Camera::All()) {
-    const bool drew =
-        camera->cullingMask != LayerMask() || camera->clear != Camera::Clear::kNothing;
-    if (drew && !camera->target) last = direct_.get();
-    for (const std::shared_ptr<CommandList>& commands : camera->afterEverything) {
-      for (const std::shared_ptr<RenderTarget>& source : commands->copiesToScreen) {
-        if (source->device) last = source->device.get();
-      }
-    }
-  }
   BindScreen();
-  if (last) {
-    Show(*last);
+  if (Framebuffer* picture = PictureOnTop()) {
+    Show(*picture);
   } else {
     glClearColor(0, 0, 0, 1);
     glClear(GL_COLOR_BUFFER_BIT);
@@ -51,6 +48,20 @@ Framebuffer& Compositor::DrawCamera(const Camera& camera, bool multisampled) {
   return picture;
 }
 
+/// Each copy to the screen covers all of it, so only the last one need be made.
+Framebuffer* Compositor::PictureOnTop() const {
+  Framebuffer* last = nullptr;
+  for (const Camera* camera : Camera::All()) {
+    if (Draws(*camera) && !camera->target) last = direct_.get();
+    for (const std::shared_ptr<CommandList>& commands : camera->afterEverything) {
+      for (const std::shared_ptr<RenderTarget>& source : commands->copiesToScreen) {
+        if (source->device) last = source->device.get();
+      }
+    }
+  }
+  return last;
+}
+
 void Compositor::BindScreen() {
   if (!Context::HasWindow()) return Framebuffer::Fit(offScreen_, {Screen::Size()}).BindForDrawing();
   glBindFramebuffer(GL_FRAMEBUFFER, 0);
@@ -61,8 +72,10 @@ void Compositor::Show(Framebuffer& picture) {
   for (const OverlayPass::Backdrop& backdrop : drawn_) {
     if (backdrop.picture == &picture) shown_ = backdrop;
   }
-  UseFlatState(false);
-  copy_.Use();
+  Program& program = picture.Size().y < Screen::Height() ? enlarge_ : copy_;
+  program.Use();
+  program.Set("texel", 1.0f / Vec2(picture.Size()));
   BindTexture(0, picture.ColorTexture());
+  UseFlatState(false);
   DrawScreenTriangle();
 }

@@ -16,6 +16,7 @@ class Compositor {
   Framebuffer& DrawCamera(const Camera& camera, bool multisampled);
 
  private:
+  Framebuffer* PictureOnTop() const;
   void BindScreen();
   void Show(Framebuffer& picture);
 
@@ -23,6 +24,7 @@ class Compositor {
   FilterPass filters_;
   OverlayPass overlay_;
   Program copy_;
+  Program enlarge_;
   QuadList overlayQuads_;
   std::shared_ptr<Framebuffer> direct_;     // for cameras without a target
   std::shared_ptr<Framebuffer> offScreen_;  // the screen, while there is no window

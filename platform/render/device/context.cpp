@@ -56,6 +56,12 @@ void Create(glm::ivec2 size, uint32_t flags) {
 }  // namespace
 
 void Context::OpenWindow(glm::ivec2 size, bool fullScreen) {
+#ifdef __linux__
+  // Where Wayland cannot be running, trying it only prints a complaint of its own.
+  if (!std::getenv("XDG_RUNTIME_DIR") && !std::getenv("WAYLAND_DISPLAY")) {
+    SDL_SetHint(SDL_HINT_VIDEODRIVER, "x11");
+  }
+#endif
   // Without a display SDL quietly picks a driver that shows nothing.
   if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0 ||
       NamesAnyOf(SDL_GetCurrentVideoDriver(), {"offscreen", "dummy", "evdev"})) {

@@ -66,6 +66,7 @@ void ScenePass::Render(const Camera& camera, const View& view, Framebuffer& targ
   pixelSize_ = 2 * view.halfHeight / static_cast<float>(target.Size().y);
   eye_ = {view.worldToClip, view.position, pixelSize_ * kSmallestPiece};
   fadesIntoSky_ = camera.clear == Camera::Clear::kSky;
+  multisampled_ = target.Multisampled();
   atmosphere_.Measure(view);
 
   sun_.reset();
@@ -146,7 +147,8 @@ void ScenePass::DrawOutline(const Draw& draw) {
   // The line keeps a trace of the colour beside it, as in a painted cel.
   const Vec3 ink =
       Rgb(material.color) * Vec3(0.3f, 0.22f, 0.27f) * atmosphere_.TonesIn(draw.room).lit;
-  const float thinnest = pixelSize_ * 0.8f * std::min(1.0f, width / kUsualOutline);
+  const float thinnest =
+      pixelSize_ * (multisampled_ ? 0.8f : 1) * std::min(1.0f, width / kUsualOutline);
   const float thickest = std::max(pixelSize_, view_.halfHeight * 0.0045f);
   Program& program = Begin(draw, kOutline);
   program.Set("tint", Vec4(ink + Rgb(material.GetColor("_OutlineColor", Color::Grey(0))), 1));
@@ -206,10 +208,10 @@ void ScenePass::SetLight(Program& program, const Draw& draw) const {
     // People are lit as on a film set: partly from the camera, in a warmer shade, and never so
     // dimly as the night round them.
     shadowOffset = tones.toLight * kPersonShadowLead;
-    tones.toLight = Normalized(tones.toLight * Vec3(1, 0.6f, 1) - view_.forward * 0.9f);
+    tones.toLight = Normalized(tones.toLight * Vec3(1, 0.6f, 1) - view_.forward * 0.55f);
     tones.lit = glm::mix(tones.lit, Vec3(1), 0.3f);
     tones.shade = tones.lit * Vec3(0.84f, 0.77f, 0.85f);
-    const float threshold = material.GetFloat("_RampThreshold", 0.03f) + 0.15f;
+    const float threshold = material.GetFloat("_RampThreshold", 0.03f) + 0.22f;
     const float softness = material.GetFloat("_RampSmoothing", 0.2f) / 4 + 0.001f;
     ramp = material.shader == Shader::kToonRamp
                ? Vec3(threshold - softness, threshold + softness, 0)

@@ -44,4 +44,5 @@ class ScenePass {
   std::optional<Onlooker> sun_;
   float pixelSize_ = 0;  // metres, one metre ahead
   bool fadesIntoSky_ = false;
+  bool multisampled_ = false;
 };

@@ -16,6 +16,26 @@ in vec2 at;
 out vec4 pixel;
 void main() { pixel = texture(image, at); })";
 
+/// Stretches a smaller picture: it is smoothed along each edge and steepened across it, so that
+/// neither the stairs of the pixels nor the blur of the stretching shows.
+inline constexpr const char* kEnlargeFragment = R"(
+uniform sampler2D image;
+uniform vec2 texel;
+in vec2 at;
+out vec4 pixel;
+vec3 Tap(vec2 offset) { return textureLod(image, at + offset * texel, 0.).rgb; }
+void main() {
+  vec3 a = Tap(vec2(-.6, -.6)), b = Tap(vec2(.6, -.6));
+  vec3 c = Tap(vec2(-.6, .6)), d = Tap(vec2(.6, .6));
+  const vec3 kLuma = vec3(.3, .55, .15);
+  vec2 rise = vec2(dot(b + d - a - c, kLuma), dot(c + d - a - b, kLuma));
+  vec2 along = vec2(-rise.y, rise.x) * (.55 / (length(rise) + .04));
+  vec3 line = (Tap(along) + Tap(-along)) * .5;
+  vec3 steep = line + (line - (a + b + c + d) * .25) * .9;
+  vec3 least = min(min(min(a, b), min(c, d)), line), most = max(max(max(a, b), max(c, d)), line);
+  pixel = vec4(clamp(steep, least - .02, most + .015), 1);
+})";
+
 /// What the filters share.
 inline constexpr const char* kFilterPrelude = R"(
 uniform sampler2D image;
