@@ -19,8 +19,8 @@ void SculptHand(Sculpt& sculpt, const Physique& physique) {
   };
   const Profile hand{
       ring(0.812f, 0.014f, 0.018f, -0.018f, 0),      ring(0.772f, 0.015f, 0.030f, -0.028f, 0),
-      ring(0.725f, 0.012f, 0.034f, -0.032f, 0),      ring(0.688f, 0.009f, 0.031f, -0.027f, 0.005f),
-      ring(0.664f, 0.006f, 0.023f, -0.012f, 0.011f), ring(0.656f, 0, 0.008f, 0.008f, 0.013f)};
+      ring(0.725f, 0.012f, 0.034f, -0.032f, 0),      ring(0.696f, 0.009f, 0.031f, -0.027f, 0.005f),
+      ring(0.675f, 0.006f, 0.023f, -0.012f, 0.011f), ring(0.668f, 0, 0.008f, 0.008f, 0.013f)};
   sculpt.Loft(sculpt.Span(hand, 1, 0), sculpt.Pick(6, 4),
               {atlas::FromTheSide(atlas::kHand), ArmSkin});
   if (!sculpt.Near()) return;

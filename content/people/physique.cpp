@@ -18,15 +18,15 @@ float Between(float from, float to, float value) { return Smooth(InverseLerp(fro
 
 /// `jaw` widens the lower face.
 Profile Head(float jaw) {
-  return {{1.635f, 0, -0.005f, -0.005f},
-          {1.619f, 0.050f, 0.047f, -0.058f},
+  return {{1.632f, 0, -0.005f, -0.005f},
+          {1.617f, 0.050f, 0.047f, -0.058f},
           {1.585f, 0.081f, 0.080f, -0.090f, kKey},
           {1.535f, 0.093f, 0.094f, -0.103f, false, 0, 2.15f},
           {1.490f, 0.091f, 0.093f, -0.097f, kKey, 0, 2.4f},
           {1.456f, 0.084f + jaw * 0.3f, 0.096f, -0.078f, false, 0, 2.3f},
-          {1.430f, 0.068f + jaw, 0.093f, -0.048f, kKey, 0, 2.1f},
-          {1.408f, 0.041f + jaw * 1.3f, 0.087f, -0.008f, false, 0, 1.9f},
-          {1.394f - jaw * 0.4f, 0.013f + jaw, 0.080f, 0.040f},
+          {1.430f, 0.071f + jaw, 0.093f, -0.048f, kKey, 0, 2.1f},
+          {1.408f, 0.046f + jaw * 1.1f, 0.087f, -0.008f, false, 0, 1.9f},
+          {1.394f - jaw * 0.4f, 0.018f + jaw, 0.080f, 0.040f},
           {1.392f - jaw * 0.4f, 0, 0.066f, 0.066f}};
 }
 
@@ -35,7 +35,7 @@ Profile Arm(float x, float girth) {
     return Ring{
         y, radius * girth, radius * girth * 1.06f - 0.01f, -radius * girth * 1.06f - 0.01f, key, x};
   };
-  return {ring(1.314f, 0),      ring(1.303f, 0.023f), ring(1.268f, 0.036f, kKey),
+  return {ring(1.304f, 0),      ring(1.294f, 0.021f), ring(1.26f, 0.035f, kKey),
           ring(1.17f, 0.034f),  ring(1.07f, 0.029f),  ring(1.03f, 0.028f, kKey),
           ring(0.985f, 0.029f), ring(0.80f, 0.018f)};
 }
@@ -44,7 +44,7 @@ Profile Leg(float thigh, float calf) {
   const auto ring = [](float y, float radius, float z = 0, bool key = false) {
     return Ring{y, radius, z + radius * 1.06f, z - radius * 1.06f, key, kLegX};
   };
-  return {ring(0.90f, 0.060f * thigh),
+  return {ring(0.90f, 0.062f * thigh),
           ring(0.80f, 0.073f * thigh, 0, kKey),
           ring(0.67f, 0.066f * thigh, 0.004f),
           ring(0.53f, 0.051f * calf, 0.004f),
@@ -63,7 +63,7 @@ Profile Squared(Profile trunk) {
 Profile MansTrunk(float chest, float belly) {
   return Squared({{kCollarY, 0.048f, 0.036f, -0.056f},
                   {1.330f, 0.112f + chest, 0.052f, -0.072f},
-                  {1.298f, 0.158f + chest, 0.070f + chest, -0.084f, kKey},
+                  {1.301f, 0.164f + chest, 0.070f + chest, -0.084f, kKey},
                   {1.24f, 0.146f + chest, 0.092f + chest, -0.092f},
                   {1.18f, 0.140f + chest, 0.096f + chest, -0.090f},
                   {1.11f, 0.132f + belly * 0.6f, 0.092f + belly, -0.080f},
@@ -77,11 +77,11 @@ Profile MansTrunk(float chest, float belly) {
 
 const Physique& Physique::Woman() {
   static const Physique woman{.shoulderX = 0.146f,
-                              .neckRadius = 0.031f,
+                              .neckRadius = 0.029f,
                               .head = Head(0),
                               .trunk = Squared({{kCollarY, 0.040f, 0.028f, -0.048f},
                                                 {1.326f, 0.096f, 0.044f, -0.062f},
-                                                {1.296f, 0.138f, 0.060f, -0.072f, kKey},
+                                                {1.299f, 0.143f, 0.058f, -0.071f, kKey},
                                                 {1.24f, 0.126f, 0.086f, -0.080f},
                                                 {1.18f, 0.120f, 0.101f, -0.077f, kKey},
                                                 {1.11f, 0.110f, 0.089f, -0.067f},
@@ -97,7 +97,7 @@ const Physique& Physique::Woman() {
 const Physique& Physique::Man() {
   static const Physique man{.stature = 1.04f,
                             .shoulderX = 0.168f,
-                            .neckRadius = 0.037f,
+                            .neckRadius = 0.035f,
                             .head = Head(0.006f),
                             .trunk = MansTrunk(0, 0),
                             .arm = Arm(0.168f, 1.15f),
@@ -108,7 +108,7 @@ const Physique& Physique::Man() {
 const Physique& Physique::HeavyMan() {
   static const Physique man{.stature = 1.06f,
                             .shoulderX = 0.192f,
-                            .neckRadius = 0.043f,
+                            .neckRadius = 0.041f,
                             .head = Head(0.013f),
                             .trunk = MansTrunk(0.02f, 0.035f),
                             .arm = Arm(0.192f, 1.36f),

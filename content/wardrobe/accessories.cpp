@@ -30,7 +30,9 @@ void Turn(Sculpt& sculpt, const std::vector<Vec2>& outline, const Surface& surfa
 }
 
 /// Hats sit over the hair, tipped back.
-Surface Worn(Color color) { return Plain(color).At({0, 0.048f, -0.008f}, {-11, 0, 0}); }
+Surface Worn(Color color) {
+  return Plain(color).At({0, 0.036f, -0.006f}, {-11, 0, 0}, {1.02f, 1.05f, 1.06f});
+}
 
 void Dome(Sculpt& sculpt, Color color, float height = 0.1f) {
   Turn(sculpt,
@@ -79,9 +81,9 @@ void SculptHat(Sculpt& sculpt, Hat hat) {
       return HatBand(sculpt, kPink);
     case Hat::kBeret:
       return Turn(sculpt,
-                  {{0, 0.125f},
-                   {0.008f, 0.098f},
-                   {0.1f, 0.088f},
+                  {{0, 0.13f},
+                   {0.008f, 0.106f},
+                   {0.1f, 0.094f},
                    {0.152f, 0.048f},
                    {0.126f, 0.008f},
                    {0.09f, 0.008f}},

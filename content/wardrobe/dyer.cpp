@@ -46,6 +46,7 @@ class Dyer {
 
   void Front();
   void OpenNeck(float depth, float halfWidth);
+  void CollarPoints(Color cloth);
   void Blazer();
   void Knit();
   void Sailor();
@@ -161,6 +162,7 @@ void Dyer::Front() {
     case Top::kShirt:
       Panel(Path::Rect({-0.012f, 0.7f}, {0.024f, 0.7f}), dye_.top);
       Buttons(1.28f, 0.07f, 4, dye_.trim, 0.004f);
+      CollarPoints(dye_.top);
       Panel(Path::Rect({-0.098f, 1.165f}, {0.054f, 0.056f}, 0.008f), dye_.top);
       break;
     case Top::kBlazer:
@@ -207,6 +209,16 @@ void Dyer::OpenNeck(float depth, float halfWidth) {
   } else {
     Seam({{0, 1.35f}, {0, depth}}, dye_.inner);
   }
+  CollarPoints(dye_.inner);
+}
+
+void Dyer::CollarPoints(Color cloth) {
+  drawing_.Fill(Path::Polygon({{0, 1.333f}, {0.035f, 1.38f}, {-0.035f, 1.38f}}), SkinShade(skin_));
+  BothSides([&] {
+    const Path point =
+        Path::Polygon({{0, 1.333f}, {0.022f, 1.362f}, {0.056f, 1.35f}, {0.034f, 1.303f}});
+    drawing_.Fill(point, cloth).Stroke(point, Ink(cloth), kSeam * 0.7f);
+  });
 }
 
 void Dyer::Blazer() {

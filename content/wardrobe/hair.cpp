@@ -16,7 +16,7 @@ constexpr float kLongestRun = 4;
 // Metres off the skull.
 constexpr float kCapLift = 0.009f;
 constexpr float kLockLift = 0.014f;
-constexpr float kRidge = 0.010f;
+constexpr float kRidge = 0.008f;
 constexpr int kTailJoints = 3;
 
 float RunOf(float drop) {
@@ -31,14 +31,16 @@ Vec3 OnStrand(float azimuth, float run, float lift) {
   const float polar = std::min(run, 1.0f) * kPi / 2;
   const Vec3 out{std::sin(Radians(azimuth)) * std::sin(polar), std::cos(polar),
                  std::cos(Radians(azimuth)) * std::sin(polar)};
-  const Vec3 point = out * (kSkullRadii + lift);
+  const Vec3 point = out * (kSkullRadii + lift * Vec3(1, 0.8f, 1));
   return {point.x * (1 + 0.4f * behind), point.y - drop, point.z - 0.03f * behind};
 }
 
 /// Shades a head of hair as one round mass, with a hint of each lock.
 Vec3 Rounded(Vec3 position, Vec3 normal) {
   const Vec3 out = Normalized({position.x, std::max(position.y, 0.0f) + 0.012f, position.z});
-  return Dot3(normal, out) < -0.5f ? normal : Lerp(normal, out, 0.55f);
+  // The tips keep their own normals, which their outlines follow.
+  const float tip = InverseLerp(0.3f, 0.7f, -normal.y);
+  return Lerp(normal, out, 0.8f - 0.45f * tip);
 }
 
 struct Lock {
@@ -56,11 +58,11 @@ void AddLock(Sculpt& sculpt, const Lock& lock, Color dye) {
   const float end = RunOf(lock.drop);
   // The crown is round and needs even steps; the rest is spread over the length.
   std::vector<float> runs;
-  for (const float run : {0.04f, 0.33f, 0.62f, 0.9f}) {
+  for (const float run : {0.0f, 0.24f, 0.46f, 0.68f, 0.9f}) {
     if (run < end - 0.14f) runs.push_back(run);
   }
   const float from = runs.back();
-  const int steps = end > 2.2f ? (lock.wave > 0 ? 6 : 4) : end > 1.45f ? 3 : 2;
+  const int steps = end > 2.2f ? (lock.wave > 0 ? 7 : 5) : end > 1.45f ? 4 : 2;
   for (int i = 1; i <= steps; ++i)
     runs.push_back(Lerp(from, end, std::pow(1.0f * i / steps, 0.85f)));
 
@@ -69,7 +71,7 @@ void AddLock(Sculpt& sculpt, const Lock& lock, Color dye) {
     const float run = runs[row];
     const float along = InverseLerp(std::min(0.6f, end - 0.3f), end, run);
     const float taper =
-        row == last ? lock.bluntness : 1 - (1 - lock.bluntness) * 0.55f * along * along * along;
+        row == last ? lock.bluntness : 1 - (1 - lock.bluntness) * 0.75f * along * along * along;
     const float across = column % 3 - 1.0f;
     const float ripple = run > 1.2f ? lock.wave * (row % 2 ? 1 : -0.4f) : 0;
     const float lift = kLockLift + lock.lift + lock.flare * along * along + ripple +
@@ -137,6 +139,12 @@ std::vector<Lock> LocksOf(const Hairstyle& style) {
     locks.push_back({side * 79, 13, coversEars ? std::min(style.back, 0.16f) : 0.035f, 0,
                      coversEars ? std::min(style.flare, 0.02f) : shag - 0.008f, 0, blunt});
   }
+  // Shorter layers lift off the rest.
+  for (int i = 0; style.shag > 0 && i < 9; ++i) {
+    const bool upper = i % 2 == 1;
+    locks.push_back({68 + i * 28.0f, 17, upper ? -0.052f : -0.005f, (i - 4) * -3.0f,
+                     0.008f + style.shag * 0.026f, 0.004f});
+  }
   for (int i = -4; i <= 4; ++i) {
     const bool outer = i % 2 == 0;
     float drop = style.back * (outer ? 1 : 0.9f + blunt * 0.16f);
@@ -152,13 +160,13 @@ void AddCap(Sculpt& sculpt, const Hairstyle& style, Color dye) {
   const bool near = sculpt.Near();
   const bool bare = FringeLocks(style.fringe).empty();
   const float fringe = bare || near ? -0.042f : FringeLocks(style.fringe)[2].drop - 0.01f;
-  const float back = near ? std::min(style.back * 0.8f, 0.2f) : style.back * 0.95f;
+  const float back = std::max(0.1f, near ? std::min(style.back * 0.8f, 0.2f) : style.back * 0.95f);
   const float ear = style.back > 0.12f ? std::min(back, 0.12f) : 0.03f;
   const std::pair<float, float> edge[] = {{0, fringe},
                                           {36, near ? fringe + 0.006f : fringe},
                                           {62, near ? 0.02f : style.side},
                                           {90, ear},
-                                          {130, back},
+                                          {122, back},
                                           {180, back}};
   const int half = std::size(edge) - 1, rows = sculpt.Pick(6, 5);
   const auto point = [&](int row, int column) {
@@ -166,21 +174,23 @@ void AddCap(Sculpt& sculpt, const Hairstyle& style, Color dye) {
     const float end = RunOf(drop);
     const float crown = std::min(1.0f, end * 0.9f);
     const float run = row == rows - 1 ? end : crown * row / (rows - 2);
-    const float hug = row == rows - 1 && drop > 0.04f ? std::min(style.flare, 0.0f) * 0.8f : 0;
+    const float nape = style.back <= 0.12f ? -0.027f : std::min(style.flare, 0.0f);
+    const float hug = row == rows - 1 && drop > 0.04f ? nape : 0;
     return OnStrand(column <= half ? azimuth : -azimuth, run, (near ? kCapLift : 0.022f) + hug);
   };
   const Surface surface{.uv = [](const Spot&) { return Vec2(0.5f, 0.22f); },
                         .color = near && !bare ? dye.Shaded(0.8f) : dye,
                         .bend = Rounded};
   sculpt.Sheet(rows, 2 * half + 1, point, surface);
-  if (near || style.back <= 0.12f) return;
+  if (style.back <= 0.12f) return;
+  // The inside, which shows on both sides of the neck.
   sculpt.Sheet(2, 2 * half - 3,
                [&](int row, int column) { return point(rows - 2 + row, 2 * half - 2 - column); },
-               {.uv = surface.uv, .color = dye.Shaded(0.7f)});
+               {.uv = surface.uv, .color = dye.Shaded(0.62f)});
 }
 
 Surface Strands(Color dye) {
-  return {.uv = [](const Spot& spot) { return Vec2(spot.grid.x * 3, 0.05f + spot.grid.y * 0.5f); },
+  return {.uv = [](const Spot& spot) { return Vec2(spot.grid.x * 4, 0.05f + spot.grid.y * 0.5f); },
           .color = dye};
 }
 
@@ -189,7 +199,7 @@ void AddTuft(Sculpt& sculpt, float azimuth, float run, float radius, float lengt
              Color dye) {
   const Vec3 root = OnStrand(azimuth, run, 0), out = Normalized(root);
   sculpt.Tube({{root, radius},
-               {root + (out * 0.6f + lean * 0.35f) * length, radius * 0.75f},
+               {root + (out * 0.6f + lean * 0.35f) * length, radius * 0.55f},
                {root + (out * 0.8f + lean) * length, 0}},
               sculpt.Pick(4, 3), Strands(dye), Cross(out, Vec3(0.3f, 0.2f, 1)));
 }
@@ -228,11 +238,11 @@ void AddCrown(Sculpt& sculpt, const Hairstyle& style, Color dye) {
   AddCap(sculpt, style, dye);
   AddKnots(sculpt, style.tail, dye);
   if (FringeLocks(style.fringe).empty()) AddCombedBack(sculpt, style, dye);
-  const int tufts = static_cast<int>(style.shag * sculpt.Pick(13, 6));
+  const int tufts = style.shag < 0.65f ? 0 : static_cast<int>(style.shag * sculpt.Pick(11, 5));
   for (int i = 0; i < tufts; ++i) {
-    const float azimuth = 170 + i * 137.5f, run = 0.2f + 0.55f * std::sqrt(1.0f * i / tufts);
+    const float azimuth = 170 + i * 137.5f, run = 0.1f + 0.4f * std::sqrt(1.0f * i / tufts);
     const Vec3 lean = Normalized(Flat(OnStrand(azimuth, 1, 0))) * 0.45f + Vec3(0, 0, -0.3f);
-    AddTuft(sculpt, azimuth, run, 0.036f, 0.045f + 0.025f * style.shag, lean, dye);
+    AddTuft(sculpt, azimuth, run, 0.034f, 0.04f + 0.03f * style.shag, lean, dye);
   }
   if (!sculpt.Near()) return;
   for (const Lock& lock : LocksOf(style)) AddLock(sculpt, lock, dye);
@@ -245,6 +255,22 @@ void AddCrown(Sculpt& sculpt, const Hairstyle& style, Color dye) {
 }
 
 using Strand = std::vector<Bead>;
+
+/// Doubles the beads of a strand that has few.
+Strand Smoothed(const Strand& strand) {
+  const int last = static_cast<int>(strand.size()) - 1;
+  if (last > 7) return strand;
+  const auto at = [&](int i) {
+    const Bead& bead = strand[std::clamp(i, 0, last)];
+    return Vec4(bead.position, bead.radius);
+  };
+  Strand smooth{strand[0], strand[1]};
+  for (int i = 1; i < last; ++i) {
+    const Vec4 between = ((at(i) + at(i + 1)) * 9.0f - at(i - 1) - at(i + 2)) / 16.0f;
+    smooth.insert(smooth.end(), {{Vec3(between), between.w}, strand[i + 1]});
+  }
+  return smooth;
+}
 
 /// A hanging rope whose radius goes in and out, as a braid's or a ringlet's does.
 Strand Plaited(Vec3 root, Vec3 knee, float length, float radius, float pinch) {
@@ -336,7 +362,8 @@ void AddTails(Object& root, const std::vector<Strand>& tails, Color dye,
                    Clamp01((along - joint) * 2 + 0.3f * (joint > 0)));
       };
       const Strand far{tail.front(), tail[2], tail[tail.size() - 3], tail.back()};
-      sculpt.Tube(sculpt.Near() ? tail : far, sculpt.Pick(6, 3), surface, {0.5f, 0.1f, 1});
+      sculpt.Tube(sculpt.Near() ? Smoothed(tail) : far, sculpt.Pick(8, 3), surface,
+                  {0.5f, 0.1f, 1});
       if (!sculpt.Near()) continue;
       sculpt.Ball(tail[1].position, Vec3(tail[1].radius + 0.007f), 5,
                   surface.In(dye.Shaded(0.45f)));
@@ -352,28 +379,28 @@ void AddTails(Object& root, const std::vector<Strand>& tails, Color dye,
 std::shared_ptr<Material> HairMaterial() {
   Drawing drawing(64, 256);
   drawing.Scale({64, 256 / kLongestRun});
-  const Color body = Color::Grey(0.87f), under{0.7f, 0.68f, 0.74f};
-  drawing.Fill(Paint::Linear({0, 0.9f}, {0, 2.6f}, {body, Lerp(body, under, 0.5f)}));
-  drawing.Fill(Path::Polygon({{0, 0.54f},
-                              {0.25f, 0.5f},
-                              {0.4f, 0.53f},
-                              {0.6f, 0.47f},
-                              {0.75f, 0.53f},
-                              {1, 0.52f},
-                              {1, 0.6f},
-                              {0.78f, 0.62f},
-                              {0.62f, 0.7f},
-                              {0.46f, 0.61f},
-                              {0.25f, 0.66f},
-                              {0, 0.6f}}),
+  const Color body = Color::Grey(0.82f), under{0.62f, 0.58f, 0.66f};
+  drawing.Fill(Paint::Linear({0, 0.7f}, {0, 2.6f}, {body, Lerp(body, under, 0.25f), body}));
+  drawing.Fill(Path::Polygon({{0, 0.58f},
+                              {0.2f, 0.53f},
+                              {0.36f, 0.57f},
+                              {0.58f, 0.5f},
+                              {0.76f, 0.57f},
+                              {1, 0.58f},
+                              {1, 0.67f},
+                              {0.8f, 0.69f},
+                              {0.64f, 0.79f},
+                              {0.46f, 0.68f},
+                              {0.26f, 0.74f},
+                              {0, 0.67f}}),
                Color{});
   for (const float x : {0, 1}) {
-    drawing.Fill(Path::Polygon({{x, 0.55f},
-                                {x + 0.2f, 1.2f},
-                                {x + 0.2f, kLongestRun},
-                                {x - 0.2f, kLongestRun},
-                                {x - 0.2f, 1.2f}}),
-                 under.WithAlpha(0.8f));
+    drawing.Fill(Path::Polygon({{x, 0.6f},
+                                {x + 0.17f, 1.15f},
+                                {x + 0.17f, kLongestRun},
+                                {x - 0.17f, kLongestRun},
+                                {x - 0.17f, 1.15f}}),
+                 under.WithAlpha(0.7f));
   }
   const std::shared_ptr<Texture> texture = drawing.ToTexture();
   texture->repeats = true;

@@ -12,7 +12,7 @@ constexpr bool kCowlick = true;
 
 // Fringe, side, back, flare, tail, shag, cowlick, wave.
 constexpr Hairstyle kWomen[] = {
-    {kWispy, 0.15f, 0.20f, -0.012f, kNone, 0, kCowlick},
+    {kWispy, 0.15f, 0.165f, -0.02f},
     {kBlunt, 0.16f, 0.42f, 0},
     {kSwept, 0.13f, 0.09f, -0.025f, kPony},
     // These three suit anybody.
@@ -58,7 +58,7 @@ constexpr Hairstyle kMen[] = {
     kWomen[3],
     kWomen[4],
     kWomen[5],
-    {kWispy, 0.075f, 0.11f, -0.02f, kNone, 0, kCowlick},
+    {kWispy, 0.075f, 0.11f, -0.02f},
     {kBack, 0.05f, 0.09f, -0.025f},
     {kSpiky, 0.06f, 0.10f, -0.008f, kNone, 1},
     {kBlunt, 0.05f, 0.07f, -0.018f},
@@ -85,10 +85,10 @@ struct BaseStyle {
   Color dye;
 };
 
-constexpr BaseStyle kWomensBases[] = {{0, Color::Hex(0xC4855C)}, {1, Color::Hex(0x5A5878)},
-                                      {2, Color::Hex(0xF7D388)}, {6, Color::Hex(0xFFB0C4)},
+constexpr BaseStyle kWomensBases[] = {{0, Color::Hex(0xD9966A)}, {1, Color::Hex(0x66648A)},
+                                      {2, Color::Hex(0xFFDE96)}, {6, Color::Hex(0xFFB0C4)},
                                       {7, Color::Hex(0x9DB8EC)}, {9, Color::Hex(0xD97A5E)}};
-constexpr BaseStyle kMensBases[] = {{0, Color::Hex(0x8F6850)}, {1, Color::Hex(0x525670)},
+constexpr BaseStyle kMensBases[] = {{0, Color::Hex(0xA0755A)}, {1, Color::Hex(0x5C6180)},
                                     {2, Color::Hex(0xF0C878)}, {6, Color::Hex(0xC9CFE0)},
                                     {8, Color::Hex(0xDE7250)}, {11, Color::Hex(0x6F96B8)}};
 

@@ -9,7 +9,7 @@ using atlas::Flat;
 using atlas::Swatch;
 
 constexpr float kSkirtHemY = 0.525f;
-constexpr float kLoose = 0.011f;  // what a top that hangs over the waistband adds at its hem
+constexpr float kLoose = 0.013f;  // what a top that hangs over the waistband adds at its hem
 
 /// Sews the pieces of one cut on one body.
 class Sewing {
@@ -62,7 +62,7 @@ Profile Sewing::Bodice() const {
 
 Profile Sewing::SkirtProfile(float margin, float flare) const {
   Profile skirt = Grown(physique_.trunk, ease_ + margin);
-  const Ring hips = skirt.back().Grown(flare * 0.16f);
+  const Ring hips = skirt.back().Grown(flare * 0.12f);
   skirt.back() = hips;
   skirt.push_back(hips.Grown(flare * 0.45f).AtHeight(0.72f));
   skirt.back().key = true;
@@ -75,8 +75,7 @@ Profile Sewing::SkirtProfile(float margin, float flare) const {
 void Sewing::Hemmed(Profile profile, int sides, const Surface& surface) {
   if (sculpt_.Near()) {
     const Ring hem = profile.back();
-    const float middle = (hem.front + hem.back) / 2;
-    profile.push_back({hem.y + 0.012f, 0, middle, middle, false, hem.x});
+    profile.push_back(hem.Grown(-0.02f).AtHeight(hem.y + 0.002f));
   }
   sculpt_.Loft(profile, sides, surface);
 }
@@ -88,7 +87,7 @@ void Sewing::AddFlesh() {
 }
 
 void Sewing::AddTop() {
-  Hemmed(sculpt_.Span(bodice_, 2, cut_.HemY()), sculpt_.Pick(12, 8),
+  Hemmed(sculpt_.Span(bodice_, 2, cut_.HemY()), sculpt_.Pick(16, 8),
          {atlas::FrontAndBack, TrunkSkin});
   if (cut_.sleeves != Sleeves::kNone) sculpt_.Mirrored([&] { Sleeve(); });
   Extras();
@@ -135,25 +134,18 @@ void Sewing::AddCollar() {
   }
 }
 
+/// The band round the neck; its points are painted on the chest.
 void Sewing::ShirtCollar(Swatch swatch) {
-  constexpr float kAzimuths[] = {4, 38, 80, 130, 180, 230, 280, 322, 356};
+  constexpr float kAzimuths[] = {22, 55, 90, 135, 180, 225, 270, 305, 338};
   const Ring neck = bodice_.front();
-  sculpt_.Sheet(3, std::size(kAzimuths),
-                [&](int row, int column) {
-                  float azimuth = kAzimuths[column];
-                  const float front = InverseLerp(80, 0, std::abs(DeltaAngle(0, azimuth)));
-                  const float fold = 1.381f - 0.032f * front;
-                  if (row < 2) {
-                    return neck.Grown(row == 0 ? -0.012f : 0.002f * front)
-                        .AtHeight(fold - (row == 0 ? 0.01f : 0))
-                        .At(azimuth);
-                  }
-                  if (front > 0.9f) azimuth += std::copysign(24, 180 - azimuth);
-                  return neck.Grown(0.02f + 0.02f * front * front)
-                      .AtHeight(fold - 0.033f - 0.008f * front)
-                      .At(azimuth);
-                },
-                {Flat(swatch), TrunkSkin});
+  const auto point = [&](int row, int column) {
+    const float azimuth = kAzimuths[column];
+    const float fold = Lerp(1.357f, 1.38f, std::abs(DeltaAngle(0, azimuth)) / 110 - 0.2f);
+    const Ring rings[] = {neck.Grown(-0.014f).AtHeight(fold - 0.008f),
+                          neck.Grown(-0.003f).AtHeight(fold), neck.Grown(0.017f).AtHeight(1.35f)};
+    return rings[row].At(azimuth);
+  };
+  sculpt_.Sheet(3, std::size(kAzimuths), point, {Flat(swatch), TrunkSkin});
 }
 
 void Sewing::SailorCollar() {
@@ -185,8 +177,8 @@ void Sewing::Hood() {
   std::vector<Bead> rim;
   for (int i = 0; i <= 8; ++i) {
     const float behind = std::sin(kPi * i / 8);
-    const Ring neck = bodice_.front().Grown(0.026f).AtHeight(1.32f + 0.04f * behind);
-    rim.push_back({neck.At(45.0f * i), 0.01f + 0.02f * behind});
+    const Ring neck = bodice_.front().Grown(0.024f).AtHeight(1.333f + 0.03f * behind);
+    rim.push_back({neck.At(45.0f * i), 0.012f + 0.018f * behind});
   }
   sculpt_.Tube(rim, 5, cloth, kUp);
   sculpt_.Ball({0, 1.29f, Slice(bodice_, 1.29f).back - 0.012f}, {0.095f, 0.075f, 0.042f}, 8, cloth);
@@ -209,7 +201,7 @@ void Sewing::AddNeckwear() {
     case Neckwear::kNone:
       return;
     case Neckwear::kRibbon:
-      return Bow(OnChest(1.302f, 0.017f), {-24, 0, 0}, 0.052f, true, Swatch::kAccent);
+      return Bow(OnChest(1.308f, 0.016f), {-24, 0, 0}, 0.052f, true, Swatch::kAccent);
     case Neckwear::kBowTie:
       return Bow(OnChest(1.325f, 0.016f), {-24, 0, 0}, 0.034f, false, Swatch::kAccent);
     case Neckwear::kScarf:
@@ -221,7 +213,7 @@ void Sewing::AddNeckwear() {
     case Neckwear::kTie: {
       // Under a jacket only the knot stands out; the rest is painted.
       const bool free = cut_.top == Top::kShirt;
-      std::vector<Bead> tie{{OnChest(1.342f, 0.008f), 0.013f}, {OnChest(1.316f, 0.008f), 0.007f}};
+      std::vector<Bead> tie{{OnChest(1.334f, 0.005f), 0.011f}, {OnChest(1.31f, 0.006f), 0.007f}};
       if (free) {
         tie.insert(tie.end(), {{OnChest(1.24f, 0.006f), 0.017f},
                                {OnChest(1.18f, 0.006f), 0.021f},
@@ -239,10 +231,13 @@ void Sewing::AddBottom() {
   } else {
     // The waistband lies over a top that is tucked in, and under any other.
     Profile seat = sculpt_.Span(Grown(physique_.trunk, ease_ + (Tucked() ? 0.004f : 0)),
-                                Tucked() ? kWaistY : 0.97f, 0);
-    seat.push_back({0.775f, 0.06f, 0.03f, -0.035f});
-    seat.push_back({0.77f, 0, 0, 0});
-    sculpt_.Loft(seat, sculpt_.Pick(12, 8), {Flat(Swatch::kBottom), TrunkSkin});
+                                Tucked() ? kWaistY : 0.97f, 0.9f);
+    // It runs into the thighs.
+    const Ring thigh = Slice(physique_.leg, 0.81f).Grown(ease_ * 0.75f);
+    seat.push_back(
+        {0.81f, kLegX + thigh.halfWidth, thigh.front * 0.86f, thigh.back * 0.98f, false, 0, 2.5f});
+    seat.push_back({0.775f, 0, 0, 0});
+    sculpt_.Loft(seat, sculpt_.Pick(16, 8), {atlas::Unrolled(atlas::kSkirt), TrunkSkin});
   }
   sculpt_.Mirrored([&] { TrouserLeg(); });
 }
@@ -251,13 +246,14 @@ void Sewing::AddBottom() {
 void Sewing::TrouserLeg() {
   const bool longLegs = cut_.bottom == Bottom::kTrousers || cut_.bottom == Bottom::kWideTrousers;
   const float hem =
-      longLegs ? (cut_.shoes == Shoes::kBoots ? 0.19f : kAnkleY + 0.005f) : kShortsHemY - ease_;
+      longLegs ? (cut_.shoes == Shoes::kBoots ? 0.24f : kAnkleY + 0.005f) : kShortsHemY - ease_;
   const float margin = cut_.HasSkirt() ? 0.006f : 0.002f + ease_ * 0.75f;
   Profile leg = sculpt_.Span(Grown(physique_.leg, margin), cut_.HasSkirt() ? 0.8f : 0.9f, hem);
   for (Ring& ring : leg) {
     float least = 0;  // loose cloth does not follow the calf
     if (cut_.bottom == Bottom::kWideTrousers) least = Lerp(0.095f, 0.062f, ring.y / 0.85f);
     if (cut_.bottom == Bottom::kTrousers) least = Lerp(0.046f, 0.064f, ring.y / 0.55f);
+
     if (cut_.bottom == Bottom::kShorts && IsOuter()) least = 0.066f;
     if (ring.y < 0.7f) ring = ring.Grown(std::max(0.0f, least - ring.halfWidth));
   }
@@ -270,9 +266,10 @@ void Sewing::Skirt() {
   const float flare = cut_.bottom == Bottom::kStraight ? 0.018f
                       : cut_.bottom == Bottom::kPleats ? 0.062f
                                                        : 0.085f;
-  Profile skirt = sculpt_.Span(SkirtProfile(0.003f, flare), Tucked() ? kWaistY : 0.97f, 0);
+  Profile skirt =
+      sculpt_.Span(SkirtProfile(Tucked() ? 0.004f : 0, flare), Tucked() ? kWaistY : 0.97f, 0);
   if (sculpt_.Near()) skirt.push_back(skirt.back().Grown(-0.075f).AtHeight(kSkirtHemY + 0.07f));
-  const int sides = sculpt_.Pick(cut_.bottom == Bottom::kStraight ? 12 : 24, 8);
+  const int sides = sculpt_.Pick(cut_.bottom == Bottom::kStraight ? 16 : 24, 8);
   const float fold = sides == 24 ? 0.011f : 0;
   sculpt_.Sheet(static_cast<int>(skirt.size()), sides + 1,
                 [&](int row, int column) {
@@ -287,7 +284,7 @@ void Sewing::Extras() {
   const auto band = [&](float top, float bottom, Swatch swatch) {
     sculpt_.Loft({Slice(bodice_, top), Slice(bodice_, top - 0.002f).Grown(0.008f),
                   Slice(bodice_, bottom).Grown(0.008f), Slice(bodice_, bottom - 0.002f)},
-                 sculpt_.Pick(12, 8), {Flat(swatch), TrunkSkin});
+                 sculpt_.Pick(16, 8), {Flat(swatch), TrunkSkin});
   };
   const Vec3 smallOfBack{0, 1.04f, Slice(bodice_, 1.04f).back - 0.022f};
   switch (cut_.extra) {
@@ -353,8 +350,7 @@ void Sewing::AddShoes() {
     sculpt_.Loft(sculpt_.Span(shoe, 1, -1), sculpt_.Pick(8, 4),
                  Surface{atlas::FromTheSide(atlas::kShoe), LegSkin}.At({}, {90, 0, 0}));
     if (cut_.shoes != Shoes::kBoots) return;
-    Profile shaft = sculpt_.Span(Grown(physique_.leg, 0.011f), 0.27f, 0);
-    shaft.front() = shaft.front().Grown(0.009f);
+    Profile shaft = sculpt_.Span(Grown(physique_.leg, 0.007f), 0.27f, 0);
     shaft.insert(shaft.begin(), shaft.front().Grown(-0.025f));
     sculpt_.Loft(shaft, sculpt_.Pick(8, 4), {Flat(Swatch::kShoes), LegSkin});
   });

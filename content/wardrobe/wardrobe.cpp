@@ -158,8 +158,9 @@ void AddSkinned(Object& object, Object& figure, std::shared_ptr<Mesh> mesh,
 
 void BuildClothing(Object& root, CharaType type, const Costume& costume, Pieces pieces) {
   PhysiqueOf(type).BuildSkeleton(root);
+  // They go over any skin, so their necklines show the T-shirt.
   AddSkinned(root.AddChild(costume.name), root, Tailor(PhysiqueOf(type), costume.cut, pieces),
-             DyeClothes(costume.cut, costume.dye, Lerp(palette::kSkin, palette::kTan, 0.3f)));
+             DyeClothes(costume.cut, costume.dye, PlainDye().top));
 }
 
 }  // namespace people

@@ -1,0 +1,232 @@
+#include <gtest/gtest.h>
+
+#include "avatar/look/face_controller.h"
+#include "avatar/parts/parts_config.h"
+#include "avatar/parts/placement_file.h"
+#include "content/people/figure.h"
+#include "content/wardrobe/uniforms.h"
+#include "foundation/records/player_data.h"
+#include "platform/render/renderer.h"
+#include "tests/support/studio.h"
+
+namespace {
+
+using CharaType = NetworkPlayer::CharaType;
+using enum NetworkPlayer::CharaType;
+
+constexpr size_t kNearBudget = 3900, kFarBudget = 800;  // triangles, without accessories
+
+/// Shows one person at a time.
+class Wardrobe : public testing::Test {
+ protected:
+  Wardrobe() { RegisterWardrobe(); }
+  ~Wardrobe() override { PlayerData::playerData = {}; }
+
+  void Show(const std::function<void(Object&)>& build) {
+    Destroy(person);
+    studio.Build([&] { build(*(person = Object::Create("Person"))); });
+    for (const float side : {-1, 1}) {
+      person->Descendant(side < 0 ? "LeftUpperArm" : "RightUpperArm")
+          ->SetLocalEuler({0, 0, side * 11});
+    }
+  }
+
+  PartsConfig& Dress(CharaType type, const PlayerData& look = {}) {
+    PlayerData::playerData = look;
+    Show([&](Object& root) { BuildFigure(root, type); });
+    person->Get<PartsConfig>()->PartsSetting();
+    studio.Frames(2);
+    return *person->Get<PartsConfig>();
+  }
+
+  void AddView(float height, float distance, float yaw, int width, int tall) {
+    const Vec3 at = kUp * height;
+    studio.Look(at + Euler(-5, yaw, 0) * kForward * distance, at, 24);
+    studio.AddToSheet(width, tall);
+  }
+  void AddFigure(float yaw = 20) { AddView(0.9f, 4.5f, yaw, 240, 480); }
+  void AddHead(float yaw, int size = 160, float distance = 1.45f) {
+    AddView(person->Descendant("Head")->Position().y + 0.07f, distance, yaw, size, size);
+  }
+
+  void ExpectWithinBudget() {
+    size_t near = 0, far = 0;
+    const auto count = [&](const Mesh& mesh) {
+      near += mesh.TriangleCount();
+      far += (mesh.far ? *mesh.far : mesh).TriangleCount();
+    };
+    for (const auto& part : person->GetAllInChildren<SkinnedRenderer>()) count(*part->SharedMesh());
+    for (const auto& part : person->GetAllInChildren<MeshRenderer>()) count(*part->SharedMesh());
+    EXPECT_LE(near, kNearBudget);
+    EXPECT_LE(far, kFarBudget);
+  }
+
+  Studio studio;
+  Ref<Object> person;
+};
+
+TEST_F(Wardrobe, EveryModelComesDressedAndWithinBudget) {
+  for (const PlayerModel& model : kPlayerModels) {
+    const PartsConfig& parts = Dress(model.type, {.brevSkirtNum = 1});
+    EXPECT_EQ(parts.avatarOptionManager->hairHandle.size(), 1u) << model.name;
+    ExpectWithinBudget();
+    AddFigure();
+  }
+  studio.SaveSheet("models");
+  for (const CharaType type : {AOI, TAICHI}) {
+    Dress(type);
+    for (const float yaw : {0, 40, 90, 180}) AddView(0.88f, 4.3f, yaw, 360, 720);
+    studio.SaveSheet(NameOf(type), 4);
+    for (const float yaw : {0, 35, 90, 160}) AddHead(yaw, 400, 1.1f);
+    studio.SaveSheet(NameOf(type) + "_head", 4);
+  }
+}
+
+TEST_F(Wardrobe, UniformsHaveTheMaterialsThatSeasonsAndShopsAskFor) {
+  const std::tuple<CharaType, int, int, int> asked[] = {
+      {AOI, 10, 0, 3},   {AOI, 10, 9, 2},   {AOI, 10, UniformMesh(AOI, Uniform::kWork), 9},
+      {SATOMI, 8, 0, 3}, {SATOMI, 8, 7, 2}, {TAICHI, 7, 6, 0}};
+  for (const auto& [type, meshes, mesh, material] : asked) {
+    const PartsConfig& parts = Dress(type);
+    EXPECT_EQ(std::ssize(parts.meshName), meshes);
+    EXPECT_TRUE(Assets::Exists(parts.meshName.at(mesh) + UniformSuffix(material)));
+  }
+  for (const CharaType type : {AOI, TAICHI}) {
+    const int count = Dress(type).meshName.size();
+    for (int mesh = 0; mesh < count; ++mesh) {
+      const PartsConfig& parts = Dress(type, {.hair = mesh % 6, .eye = mesh % 6, .mesh = mesh});
+      EXPECT_EQ(parts.avatarOptionManager->matListHandle.size(), 1u);
+      ExpectWithinBudget();
+      AddFigure();
+    }
+  }
+  studio.SaveSheet("uniforms", 9);
+}
+
+TEST_F(Wardrobe, EveryCostumeCanBeWorn) {
+  for (const CharaType type : {SATOMI, TAICHI}) {
+    for (int i = 0; i < 6; ++i) {
+      EXPECT_EQ(Dress(type, {.hair = i, .mesh_OP = i}).avatarOptionManager->matListHandle.size(),
+                1u);
+      AddFigure();
+      EXPECT_TRUE(Dress(type, {.hair = 5 - i, .skinning = i}).Outfit(i)->Active());
+      AddFigure(-30);
+    }
+    Dress(type, {.skirtLong = 2,
+                 .editable = 1,
+                 .editableColor = {Color{1, 1, 0.8f},
+                                   {0.3f, 0.6f, 0.5f},
+                                   {1, 0.4f, 0.3f},
+                                   {0.3f, 0.6f, 0.5f},
+                                   {0.5f, 0.3f, 0.3f}}});
+    AddFigure();
+  }
+  studio.SaveSheet("costumes", 9);
+  for (int i = 0; i < 4; ++i) {
+    for (const CharaType type : {YUI, TORU}) {
+      const auto& held = *Dress(type, {.hair = i + 1, .vrmSkin = i, .vrmFace = i, .vrmCloth = i})
+                              .avatarOptionManager;
+      EXPECT_EQ(
+          held.vrmClothHandle.size() + held.vrmSkinMatHandle.size() + held.vrmFaceMatHandle.size(),
+          3u);
+      AddFigure();
+    }
+    const PlayerData looks[] = {{.eye = i,
+                                 .brevUniformNum = i,
+                                 .brevSkirtNum = i + 1,
+                                 .brevShoesNum = i,
+                                 .brevSkinNum = i,
+                                 .brevFaceNum = i},
+                                {.hair = 3,
+                                 .eye = 5 - i,
+                                 .brevUniformOp_Num = i,
+                                 .brevShoesOp_Num = i,
+                                 .brevBottomsNum = i + 1,
+                                 .brevPantsNum = kNoPart}};
+    for (const PlayerData& look : looks) {
+      EXPECT_EQ(Dress(BREVAN, look).avatarOptionManager->brevUniformHandle.size(), 4u);
+      AddFigure();
+    }
+  }
+  Dress(BREVAN, {.brevUniformNum = kNoPart, .brevPantsNum = 1, .brevBraNum = 2});
+  AddFigure();
+  studio.SaveSheet("vrm_and_brevan", 9);
+}
+
+TEST_F(Wardrobe, EveryLineOfEveryPlacementFileHasItsPartAndBone) {
+  for (const CharaType type : kEnumValues<CharaType>) {
+    const bool woman = Dress(type).networkPlayer->sex == NetworkPlayer::Sex::FEMALE;
+    const std::pair<Parts, int> series[] = {{woman ? Parts::FEMALE_HAIR : Parts::MALE_HAIR, 6},
+                                            {Parts::FEMALE_HAIR_OP, woman ? 36 : 6},
+                                            {Parts::MALE_HAIR_OP, woman ? 0 : 24},
+                                            {Parts::HAT_OP, 6},
+                                            {Parts::MASK_OP, 6},
+                                            {Parts::GLASSES, 6},
+                                            {Parts::OPTION, 6}};
+    for (const auto& [kind, count] : series) {
+      const PlacementFile file(type, kind);
+      ASSERT_EQ(file.Count(), count) << SeriesKey(type, kind);
+      for (int i = 0; i < count; ++i) {
+        EXPECT_TRUE(Assets::Exists(PartKey(kind, i)));
+        EXPECT_TRUE(file.At(i) && person->Descendant(file.At(i)->parentName));
+      }
+    }
+  }
+}
+
+TEST_F(Wardrobe, EveryHairstyleAndAccessoryIsPutOn) {
+  constexpr Color kColors[] = {Color::Hex(0xB07A55), Color::Hex(0x4A4860), Color::Hex(0xF5D080),
+                               Color::Hex(0xF29AB5), Color::Hex(0x88AEE8)};
+  for (const auto& [type, count] : {std::pair(AOI, 36), std::pair(TAICHI, 24)}) {
+    for (int i = 0; i < count; ++i) {
+      const auto& parts = Dress(type, {.eye = i % 6, .hair_OP = i, .hairColor = kColors[i % 5]});
+      EXPECT_EQ(parts.avatarOptionManager->hairHandle.size(), 1u);
+      ExpectWithinBudget();
+      AddHead(20);
+      AddHead(130);
+    }
+    studio.SaveSheet("hair_" + NameOf(type), 12);
+  }
+  for (int i = 0; i < 6; ++i) {
+    for (const PlayerData& look :
+         {PlayerData{.hat_OP = i}, {.mask_OP = i}, {.glasses = i}, {.option = {i}}}) {
+      Dress(i % 2 ? TAICHI : AOI, look);
+      const bool onBody = !look.option.empty() && i >= 3;
+      for (const float yaw : {20, 120})
+        AddView(onBody ? 1.3f : 1.58f, onBody ? 2.2f : 1.4f, yaw, 220, 220);
+    }
+  }
+  studio.SaveSheet("accessories", 8);
+}
+
+TEST_F(Wardrobe, EveryExpressionButTheNeutralOnesChangesTheFace) {
+  const Mesh& face = *Dress(YUI, {.hair = 2}).meshRenderFace->Get<SkinnedRenderer>()->SharedMesh();
+  ASSERT_EQ(face.blendShapes.size(), 18u);
+  for (int i = 0; i < 18; ++i) {
+    const bool moves = std::ranges::any_of(face.blendShapes[i].offsets,
+                                           [](Vec3 offset) { return Length(offset) > 0.001f; });
+    EXPECT_EQ(moves, i >= 2) << face.blendShapes[i].name;
+    FaceController::blendShape.SetValue(i);
+    AddHead(0, 220, 0.8f);
+  }
+  for (int i = 0; i < 6; ++i) {
+    Dress(i % 2 ? TORU : YUI, {.vrmAnimeFace = i});
+    AddHead(0, 220, 0.8f);
+  }
+  studio.SaveSheet("expressions", 8);
+}
+
+TEST_F(Wardrobe, FixedFiguresAreComplete) {
+  for (const Role role : kEnumValues<Role>) {
+    const int variants = role == Role::kCivilian ? 6 : role <= Role::kYakuza ? 4 : 1;
+    for (int variant = 0; variant < variants; ++variant) {
+      Show([&](Object& root) { BuildDressedFigure(root, role, variant); });
+      for (const char* piece : {"Body", "Face", "Hair"})
+        EXPECT_TRUE(person->Descendant(piece)->Get<Renderer>());
+      AddFigure();
+    }
+  }
+  studio.SaveSheet("roles", 9);
+}
+
+}  // namespace
