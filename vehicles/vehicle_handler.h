@@ -48,7 +48,11 @@ class VehicleHandler : public Component {
 
   /// Sits the player down; a frame later, on `setPos` if there is one.
   Routine GetInVehicle(Ref<Object> setPos);
+  /// Forgets the ride in reach and hides its prompt.
+  void ClosePrompt();
   void GetOutVehicle();
+  /// Gets off whatever is being ridden, as on an ordinary exit; on foot it does nothing.
+  void GetOffAtOnce();
   void GetOutPassenger(std::vector<Ref<Object>>& passengers);
 
   Routine AddDriver(Ref<Object> setPos);
@@ -68,6 +72,9 @@ class VehicleHandler : public Component {
  private:
   void Board();
   void BoardCar();
+  void BoardMotorbike();
   void BoardBus();
   void Leave();
+  /// Stops the body, its senses and its hands from doing anything of their own.
+  void SitStill();
 };

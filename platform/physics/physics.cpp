@@ -143,6 +143,11 @@ std::optional<RayHit> Physics::CapsuleCast(Vec3 a, Vec3 b, float radius, Vec3 di
   return FirstHit({probe.volume.position, direction}, length, &probe.volume, filter);
 }
 
+Vec3 Physics::ClearReach(Vec3 from, Vec3 to, float radius, QueryFilter filter) {
+  const auto hit = SphereCast({from, to - from}, radius, Distance(from, to), filter);
+  return hit ? MoveTowards(from, to, hit->distance) : to;
+}
+
 std::vector<Ref<Collider>> Physics::OverlapSphere(Vec3 center, float radius, QueryFilter filter) {
   std::vector<const Solid*> solids;
   VisitOverlaps(Probe(center, center, radius).volume, filter,

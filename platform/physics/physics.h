@@ -67,6 +67,8 @@ class Physics {
   /// `a` and `b` are the centres of the capsule's two ends.
   static std::optional<RayHit> CapsuleCast(Vec3 a, Vec3 b, float radius, Vec3 direction,
                                            float length, QueryFilter filter = {});
+  /// Where a ball that sets out from `from` for `to` gets to.
+  static Vec3 ClearReach(Vec3 from, Vec3 to, float radius, QueryFilter filter = {});
   static std::vector<Ref<Collider>> OverlapSphere(Vec3 center, float radius,
                                                   QueryFilter filter = {});
   static bool CheckSphere(Vec3 center, float radius, QueryFilter filter = {});

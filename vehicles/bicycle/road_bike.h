@@ -16,6 +16,9 @@ class WheelPlay : public Component {
 /// The bicycle: where hands and feet go, and what turns.
 class RoadBike : public Component {
  public:
+  /// Where its origin is while it is ridden, in metres.
+  static constexpr float kAheadOfRider = 0.286f;
+
   Ref<Object> pedalL;
   Ref<Object> pedalR;
   Ref<Object> handleL;

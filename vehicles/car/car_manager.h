@@ -17,7 +17,7 @@ class CarManager : public Component {
   Ref<Object> drivingSeat;
   std::vector<Ref<Object>> passenger;  // by seat; null is free
   std::vector<Ref<Object>> passengerSeat;
-  BehaviourMotor::AnimName passengerAnim = BehaviourMotor::AnimName::IsSit;
+  BehaviourMotor::AnimName passengerAnim = BehaviourMotor::AnimName::IsPassenger;
   Ref<CarController> carController;
   Ref<RigidBody> rg;
   Ref<Object> mainCamera;

@@ -21,6 +21,9 @@ class BikeController : public Component {
     }
   };
 
+  /// A bike of this name is found by the speedometer, and crashes when it loses its rider.
+  static constexpr char kSportsBikeName[] = "rigid_bike";
+
   Ref<WheelCollider> coll_frontWheel;
   Ref<WheelCollider> coll_rearWheel;
   Ref<Object> meshFrontWheel;
@@ -66,6 +69,14 @@ class BikeController : public Component {
 
   /// A velocity as the speedometer has it: km/h, to a tenth.
   static float SpeedOf(Vec3 velocity);
+
+  /// Whether that wheel screeches and marks the road.
+  bool RearSlides() const {
+    return bikeSpeed > 1 && coll_rearWheel->sidewaysFriction.stiffness < 0.5f;
+  }
+  bool FrontLocks() const {
+    return bikeSpeed > 1 && coll_frontWheel->brakeTorque >= frontBrakePower;
+  }
 
   void ShiftGears();
   void ApplyLocalPositionToVisuals(WheelCollider& collider);

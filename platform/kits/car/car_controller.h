@@ -8,6 +8,7 @@
 class AudioSource;
 class RigidBody;
 class WheelCollider;
+struct AudioClip;
 
 /// One wheel of a car: it keeps the wheel's model on its wheel collider.
 class CarWheel : public Component {
@@ -44,6 +45,7 @@ class CarController : public Component {
   int gearCount = 4;
 
   Ref<AudioSource> engineSound;  // a loop at idle pitch
+  std::shared_ptr<AudioClip> starterSound;
   Ref<AudioSource> skidSound;
   Ref<Object> brakeLights;
   Ref<Object> steeringWheel;  // turns about its own Z
@@ -58,6 +60,9 @@ class CarController : public Component {
   float Speed() const;
   /// In km/h; negative in reverse.
   float ForwardSpeed() const;
+  /// The angle of full lock at the present speed, in degrees.
+  float SteeringLimit() const;
+  float Wheelbase() const;
   /// From 1; -1 in reverse.
   int Gear() const { return gear_; }
   /// 0 at idle, 1 at the red line.
@@ -73,7 +78,7 @@ class CarController : public Component {
   void ShiftGear();
   void MakeNoise();
   void KeepUpright();
-  float Wheelbase() const;
+  void Hush();
 
   Ref<RigidBody> body_;
   bool engineRunning_ = false;

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <optional>
+#include <string>
 #include <vector>
 
 #include "platform/scene/object.h"
@@ -9,7 +11,7 @@ class CarController;
 /// The roads as a graph of points on their centre lines.
 class RoadMap : public Component {
  public:
-  /// Joins the points one after another. Roads that share a point meet there.
+  /// Joins the points one after another. A point on an earlier road makes a junction.
   void AddRoad(const std::vector<Vec3>& points);
   /// The shortest way from the road nearest to `from` to the road nearest to `to`.
   std::vector<Vec3> Route(Vec3 from, Vec3 to) const;
@@ -25,7 +27,8 @@ class RoadMap : public Component {
   };
 
   int JunctionAt(Vec3 position);
-  Spot NearestSpot(Vec3 position) const;
+  std::optional<Spot> NearestSpot(Vec3 position) const;
+  std::vector<float> DistancesTo(const Spot& goal) const;
 
   std::vector<Junction> junctions_;
 };

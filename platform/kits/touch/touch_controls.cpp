@@ -2,7 +2,7 @@
 
 namespace {
 
-constexpr float kLookPerUnit = 0.1f;
+constexpr float kLookPerUnit = 2.5f;
 constexpr float kDeadZone = 0.12f;  // of the stick's reach
 
 struct NamedButton {

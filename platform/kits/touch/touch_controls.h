@@ -10,7 +10,7 @@
 ///
 /// Buttons: "Talk", "Action", "X", "Y", "A", "B" and "R1". Axes: "Horizontal" and "Vertical", the
 /// stick, at most 1 long together; "Mouse X" and "Mouse Y", how far the look drag went in this
-/// frame, about 0.1 for each canvas unit, right and up; and any button, as 0 or 1.
+/// frame, 2.5 for each canvas unit, right and up; and any button, as 0 or 1.
 class TouchControls {
  public:
   static float Axis(std::string_view name);

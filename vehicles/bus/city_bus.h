@@ -1,0 +1,18 @@
+#pragma once
+
+#include <vector>
+
+#include "npc/behaviour/behaviour_motor.h"
+
+class Text;
+
+/// The seats of the bus or the taxi, on its root object.
+class CityBus : public Component {
+ public:
+  /// What riders and the camera are parented to.
+  Ref<Object> chassis;
+  std::vector<Ref<Object>> passengerSeat;
+  std::vector<Ref<Object>> passenger;  // by seat; null is free
+  BehaviourMotor::AnimName passengerAnim = BehaviourMotor::AnimName::IsPassenger;
+  Ref<Text> manual;
+};

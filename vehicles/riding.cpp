@@ -1,0 +1,81 @@
+#include "vehicles/riding.h"
+
+#include "combat/body/ragdoll_manager.h"
+#include "foundation/loading/main_object.h"
+#include "foundation/loading/player_load.h"
+#include "foundation/text/text_localizer.h"
+#include "foundation/text/ui_text_localizer.h"
+#include "npc/behaviour/npc_behaviour.h"
+#include "npc/population/person_manager.h"
+#include "platform/physics/physics.h"
+#include "platform/ui/graphic.h"
+#include "player/actions/action_handler.h"
+#include "player/items/item.h"
+#include "player/items/pick_up_handler.h"
+
+namespace {
+
+bool RoomToStand(Vec3 from, Vec3 feet) {
+  constexpr float kGirth = 0.25f;
+  return !Physics::Linecast(from + kUp, feet + kUp, Layer::Default) &&
+         !Physics::CheckCapsule(feet + kUp * 0.7f, feet + kUp * 1.3f, kGirth,
+                                LayerMask{Layer::Default, Layer::Zarn});
+}
+
+}  // namespace
+
+void ShowRideHelp(Text& manual, const std::string& japanese, const std::string& english) {
+  manual.SetEnabled(true);
+  manual.text = TextLocalizer::textSet(japanese, english);
+  if (const auto localizer = manual.Get<UiTextLocalizer>()) localizer->englishText = english;
+}
+
+void TakeSeat(Object& rider, const Object& seat) {
+  rider.SetLocalPose(seat.LocalPosition(), seat.LocalRotation());
+}
+
+void SeatPassenger(Object& npc, Object& chassis, const Object& seat,
+                   BehaviourMotor::AnimName pose) {
+  Player<ActionHandler>()->EndHoldOn(npc);
+  npc.SetActive(true);
+  NpcBehaviour& behaviour = *npc.Get<NpcBehaviour>();
+  behaviour.BehaviourUpdate(BehaviourMotor::ActionMode::GETON,
+                            BehaviourMotor::BehaviourMode::FOLLOW);
+  npc.Get<RagdollManager>()->OnPappet(true);
+  npc.SetParent(chassis);
+  TakeSeat(npc, seat);
+  behaviour.FadeTo(NameOf(pose));
+}
+
+void SeatFollowers(Object& chassis, const std::vector<Ref<Object>>& seats,
+                   std::vector<Ref<Object>>& passengers, BehaviourMotor::AnimName pose) {
+  size_t seat = 0;
+  for (const Ref<NpcBehaviour>& npc : Manager<PersonManager>()->npcBehaviour) {
+    if (!npc || npc->behaviourMode != BehaviourMotor::BehaviourMode::FOLLOW) continue;
+    if (seat >= passengers.size() || passengers[seat]) return;
+    SeatPassenger(npc->Owner(), chassis, *seats.at(seat), pose);
+    passengers[seat++] = npc->Owner();
+  }
+}
+
+void ReleasePassenger(Object& npc, const Object& player) {
+  npc.SetParent(nullptr);
+  npc.SetPose(SpotBeside(player, 1), {});
+  npc.SendUp("UpdateAction", BehaviourMotor::ActionMode::IDLE);
+  npc.SendUp("OnPappet", false);
+  npc.Get<NpcBehaviour>()->FadeToRest();
+}
+
+Vec3 SpotBeside(const Object& ride, float distance) {
+  const Vec3 from = ride.Position();
+  const Vec3 ahead = Euler(0, YawOf(ride.Forward()), 0) * kForward;
+  const Vec3 right = Cross(kUp, ahead);
+  for (const Vec3 way : {right, -right, ahead * -1.6f, ahead * 1.6f}) {
+    if (RoomToStand(from, from + way * distance)) return from + way * distance;
+  }
+  return from + kUp * distance;
+}
+
+void ShowHeldItem(const Object& player, bool shown) {
+  if (const Ref<Item> item = player.Get<PickUpHandler>()->itemC_R) item->Owner().SetActive(shown);
+}
