@@ -4,6 +4,7 @@
 #include "content/items/items.h"
 #include "content/people/figure.h"
 #include "content/scenes/scenes.h"
+#include "content/screens/screens.h"
 #include "content/sounds/sounds.h"
 #include "foundation/loading/game_initial.h"
 #include "foundation/loading/scene_change.h"
@@ -13,6 +14,7 @@ void RegisterContent() {
   RegisterMusic();
   RegisterClips();
   RegisterItems();
+  RegisterScreens();
   RegisterWardrobe();
 
   Scenes::Register(kTitleScene, BuildTitleScene);

@@ -1,6 +1,7 @@
 #include "avatar/look/character_manager.h"
 #include "avatar/look/shader_change.h"
 #include "content/scenes/scenes.h"
+#include "content/screens/hud.h"
 #include "content/sky/skies.h"
 #include "content/town/town_plan.h"
 #include "content/weather/weather.h"
@@ -37,7 +38,7 @@ Object& BuildManager() {
   manager.Add<CameraManager>();
   manager.Add<MapManager>();
 
-  auto& hud = manager.Add<UIManager>();
+  UIManager& hud = BuildHud(manager);
   manager.Add<MissionManager>().mainUI = hud;
   return manager;
 }

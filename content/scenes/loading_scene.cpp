@@ -1,5 +1,6 @@
 #include "avatar/look/shader_change.h"
 #include "content/scenes/scenes.h"
+#include "content/screens/loading_screen.h"
 #include "foundation/loading/loading_chain.h"
 #include "foundation/loading/scene_change.h"
 #include "foundation/records/player_data.h"
@@ -60,5 +61,6 @@ SceneBuild BuildLoadingScene() {
   auto& mapLoader = AddDisabled<LoadingSceneAdd>(manager);
   mapLoader.sceneName = kGameScene;
   playerLoader.loadingSceneAdd = mapLoader;
+  BuildLoadingScreen(*manager.Get<NpcDataLoad>(), mapLoader);
   co_return;
 }

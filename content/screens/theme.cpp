@@ -65,13 +65,12 @@ Image& AddSprite(Object& object, std::shared_ptr<Sprite> sprite, Color color) {
   return image;
 }
 
-void Put(Widget& widget, const Place& place) {
-  widget.anchorMin = place.anchorMin;
-  widget.anchorMax = place.anchorMax;
-  widget.pivot = place.pivot;
-  widget.position = place.position;
-  widget.size = place.size;
-}
+class Appearance : public Component {
+ public:
+  Event<> onShown;
+
+  void OnEnabled() override { onShown.Invoke(); }
+};
 
 /// Gives the content of a new scroll view.
 Object& AddScrollView(Object& parent, std::string name, Place place) {
@@ -114,6 +113,15 @@ Place Body(float above, float below) {
   return Inside(kMargin, kHeading + 8 + above, kMargin, kMargin + below);
 }
 
+void Put(Object& object, const Place& place) {
+  Widget& widget = *object.Get<Widget>();
+  widget.anchorMin = place.anchorMin;
+  widget.anchorMax = place.anchorMax;
+  widget.pivot = place.pivot;
+  widget.position = place.position;
+  widget.size = place.size;
+}
+
 std::shared_ptr<Sprite> Rounded(int radius) {
   return Stretching(fmt::format("Rounded{}", radius), radius, [=](Drawing& d, Vec2 size) {
     d.Fill(Path::Rect({0.25f, 0.25f}, size - 0.5f, radius - 0.25f), kWhite);
@@ -129,7 +137,7 @@ Object& AddScreen(std::string name, Order order) {
 
 Object& AddGroup(Object& parent, std::string name, Place place) {
   Object& group = parent.AddChild(std::move(name));
-  Put(group.Add<Widget>(), place);
+  Put(group.Add<Widget>().Owner(), place);
   return group;
 }
 
@@ -157,6 +165,12 @@ Image& AddScrim(Object& parent, std::string name) {
   Image& image = AddSprite(scrim, nullptr, kGlass.WithAlpha(0.45f));
   image.catchesPointer = true;
   return image;
+}
+
+void AddLookPad(Object& parent) {
+  Object& pad = AddGroup(parent, "Look");
+  AddSprite(pad, nullptr, kWhite.WithAlpha(0)).catchesPointer = true;
+  pad.Add<TouchLookPad>();
 }
 
 Text& AddText(Object& parent, std::string name, Words words, Place place, Type type) {
@@ -197,7 +211,7 @@ Text& CaptionOf(const Button& button) { return *button.Owner().Child("Text")->Ge
 
 Image& AddIcon(Button& button, std::shared_ptr<Sprite> sprite, bool above) {
   Text& caption = CaptionOf(button);
-  Put(*caption.Get<Widget>(), above ? BottomBand(4, 14, 2) : Inside(32, 2, 8, 2 + kLip));
+  Put(caption.Owner(), above ? BottomBand(4, 14, 2) : Inside(32, 2, 8, 2 + kLip));
   const Place place = above ? Inside(4, 5, 4, 19) : At(kLeftSide, {11, 1}, {20, 20});
   return AddPicture(button.Owner(), "Icon", place, std::move(sprite));
 }
@@ -262,6 +276,13 @@ Object& AddGrid(Object& parent, std::string name, Place place, Vec2 cellSize) {
   return grid;
 }
 
+Object& AddRow(Object& parent, std::string name, float bottom, Vec2 cellSize) {
+  Object& row = AddGrid(parent, std::move(name), BottomBand(bottom, cellSize.y, kMargin), cellSize);
+  row.Get<GridLayout>()->spacing = {12, 12};
+  row.Get<GridLayout>()->singleRow = true;
+  return row;
+}
+
 Object& AddGridList(Object& parent, std::string name, Place place, Vec2 cellSize) {
   Object& content = AddScrollView(parent, std::move(name), place);
   content.Add<GridLayout>().cellSize = cellSize;
@@ -277,17 +298,23 @@ Text& AddTextList(Object& parent, std::string name, Place place, float size) {
   return text;
 }
 
+Event<>& WhenShown(Object& object) { return object.Add<Appearance>().onShown; }
+
+void AddHeading(Object& panel, Words heading, Icon icon) {
+  Object& disc =
+      AddPlate(panel, "Emblem", At(kTopLeft, {kMargin, 9}, {32, 32}), kAccent, 16).Owner();
+  AddPicture(disc, "Icon", Inside(6), SpriteOf(icon));
+  AddText(panel, "Heading", heading, At(kTopLeft, {54, 9}, {160, 32}), {19, kInk, kLeftSide, true});
+  AddPlate(panel, "Rule", TopBand(kHeading - 1, 2, kMargin), kAccent.WithAlpha(0.3f), 1);
+}
+
 Window AddWindow(std::string name, Words heading, Icon icon, Vec2 size) {
   Object& root = AddScreen(std::move(name), Order::kWindow);
   root.SetActive(false);
   AddScrim(root, "BGImage");
   Object& panel = AddCard(root, "Panel", At(kCenter, {}, size));
 
-  Object& disc =
-      AddPlate(panel, "Emblem", At(kTopLeft, {kMargin, 9}, {32, 32}), kAccent, 16).Owner();
-  AddPicture(disc, "Icon", Inside(6), SpriteOf(icon));
-  AddText(panel, "Heading", heading, At(kTopLeft, {54, 9}, {160, 32}), {19, kInk, kLeftSide, true});
-  AddPlate(panel, "Rule", TopBand(kHeading - 1, 2, kMargin), kAccent.WithAlpha(0.3f), 1);
+  AddHeading(panel, heading, icon);
   return {root, panel, AddCloseButton(panel, At(kTopRight, {kMargin, 7}, {92, 37}))};
 }
 

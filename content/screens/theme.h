@@ -64,6 +64,9 @@ Place BottomBand(float bottom, float height, float sides = 0);
 /// The room under a window's heading, less what is kept free above and below.
 Place Body(float above = 0, float below = 0);
 
+/// Moves an object that has a widget.
+void Put(Object& object, const Place& place);
+
 struct Type {
   float size = 14;
   Color color = kInk;
@@ -85,6 +88,9 @@ Image& AddPicture(Object& parent, std::string name, Place place, std::shared_ptr
                   Color color = kWhite);
 /// Dims all that lies behind it, and keeps fingers and keys from it.
 Image& AddScrim(Object& parent, std::string name = "Scrim");
+
+/// An invisible area over all of the parent in which a drag turns the camera.
+void AddLookPad(Object& parent);
 
 Text& AddText(Object& parent, std::string name, Words words, Place place = {}, Type type = {});
 /// White on dark glass that hugs the lines and goes with them, for text over the town.
@@ -111,16 +117,31 @@ InputField& AddInputField(Object& parent, std::string name, Words hint, Place pl
 
 /// A grid that does not scroll. Cells widen to fill their row.
 Object& AddGrid(Object& parent, std::string name, Place place, Vec2 cellSize);
+/// One centred row of cells, `bottom` above the parent's lower edge.
+Object& AddRow(Object& parent, std::string name, float bottom, Vec2 cellSize);
 /// A scroll view called `name`. Gives its child "Content", which has a GridLayout.
 Object& AddGridList(Object& parent, std::string name, Place place, Vec2 cellSize);
 /// A scroll view called `name` over one long text.
 Text& AddTextList(Object& parent, std::string name, Place place, float size = 14);
+
+/// Raised each time the object comes into view.
+Event<>& WhenShown(Object& object);
+
+/// Tints the plain button of its object with the accent for as long as `lit` says so.
+class LitWhile : public Component {
+ public:
+  std::function<bool()> lit;
+
+  void OnAfterFrame() override { Get<Image>()->color = lit() ? kAccent : kWhite; }
+};
 
 struct Window {
   Object& root;   // a screen of its own, switched off
   Object& panel;  // its child "Panel"
   Button& close;  // not bound yet
 };
+
+void AddHeading(Object& panel, Words heading, Icon icon);
 
 /// A modal card with a heading and a close button.
 Window AddWindow(std::string name, Words heading, Icon icon, Vec2 size = {600, 380});

@@ -48,7 +48,14 @@ void TimeManager::OnStart() {
   mapManager = Get<MapManager>();
   light = sun->Get<Light>();
   theDay = System::Today();
+  TurnSkies();
   SetClock(7, 0);
+}
+
+void TimeManager::TurnSkies() const {
+  for (const auto& sky : skybox) {
+    if (sky) sky->SetFloat("_Rotation", SetupData::setupData.skyAngle);
+  }
 }
 
 void TimeManager::OnFrame() {

@@ -51,6 +51,9 @@ class TimeManager : public Component {
   /// Puts the hands at a time of day.
   void SetClock(int hour, int minuteOfHour);
 
+  /// To the angle of the settings.
+  void TurnSkies() const;
+
   // Each goes forward by one.
   void ResetMinute();
   void ResetSeconds();

@@ -18,7 +18,6 @@ class GameState : public Component {
   void OnEnabled() override { GameOver(); }
   void OnStart() override;
   void OnFrame() override { GameOverInput(); }
-  void OnMessage(const Message& message) override;
 
   void GameOver();
   void GameOverInput();

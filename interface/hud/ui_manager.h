@@ -67,6 +67,6 @@ class UIManager : public Component {
   Routine OutPutMessage();
   void SelectTab(size_t tab);
   void OpenItemPage(size_t page);
-  void CloseItemPanel();
-  void CloseShopPanel();
+  void ResetWeaponPage();
+  void EmptyShop();
 };

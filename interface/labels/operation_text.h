@@ -23,4 +23,7 @@ class OperationText : public Component {
   /// Says the text of the pair that is in the player's language.
   void Say(std::string japanese, std::string english);
   void SetCamera();
+
+ private:
+  bool ReturnToFirstCamera();
 };

@@ -24,8 +24,11 @@ class SetupHandler : public Component {
   void OnEnabled() override;
   void OnDisabled() override;
 
-  /// The caption is the text of the button's first child.
+  /// The caption is the text of the button's first child or, if that is its lock, the second. An
+  /// empty one changes nothing.
   void SetCaption(std::string caption);
+  /// Five cleared missions earn the kick, and so do twenty unlocks.
+  static bool KickEarned();
 
   // Sound, display and performance.
   void OnVolume();
@@ -78,8 +81,6 @@ class SetupHandler : public Component {
  private:
   void SetSiblingCaption(std::string_view sibling, std::string caption);
   bool Unlocked() const;
-  /// A lockable button has its lock first, and its caption second.
-  void SetLockableCaption(std::string caption);
   Routine SwapFace(Routine swap, std::string (*caption)());
   void ApplyPlayerHeight();
   void ApplyNpcHeight();

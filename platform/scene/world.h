@@ -17,6 +17,7 @@ class World {
 
   /// Live objects and components, templates included.
   static size_t EntityCount();
+  static const std::vector<Object*>& Roots() { return Object::Roots(); }
 
  private:
   friend class Component;

@@ -14,6 +14,7 @@ class Canvas : public Component {
   /// its object's widget about that origin, reads from behind, and takes no pointer.
   bool inWorld = false;
   float worldSharpness = 6;  // pixels of text per canvas unit
+  bool neverHidden = false;  // by what stands in front of it in the world
   Ref<Camera> worldCamera;
   int order = 0;  // on screen: higher is drawn later
 

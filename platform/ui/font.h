@@ -9,6 +9,9 @@ struct Texture;
 struct Font {
   int pixels = 16;
   bool bold = false;
+  float lineSpacing = 1.25f;
+
+  bool operator==(const Font&) const = default;
 
   int WidthOf(const std::string& line) const;
   /// White letters, widened on every side by `rim` pixels. Null when there is nothing to see.

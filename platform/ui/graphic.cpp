@@ -10,8 +10,7 @@ namespace {
 const TextLayout& LayOut(std::shared_ptr<TextLayout>& layout, const std::string& text, Font font,
                          Vec2 room, bool wraps) {
   const bool current = layout && layout->request.text == text && layout->request.room == room &&
-                       layout->request.font.pixels == font.pixels &&
-                       layout->request.font.bold == font.bold && layout->request.wraps == wraps;
+                       layout->request.font == font && layout->request.wraps == wraps;
   if (!current) layout = std::make_shared<TextLayout>(TextLayout::Request{text, font, room, wraps});
   return *layout;
 }
@@ -33,7 +32,7 @@ void Image::Paint(Painter& painter, const Rect& area) const {
 }
 
 const TextLayout& Text::LaidOut(Vec2 room, float pixelsPerUnit) const {
-  const Font font{static_cast<int>(std::round(fontSize * pixelsPerUnit)), bold};
+  const Font font{static_cast<int>(std::round(fontSize * pixelsPerUnit)), bold, lineSpacing};
   if (growsDown) room.y = kInfinity;
   return LayOut(layout_, text, font, glm::round(room * pixelsPerUnit), wraps);
 }

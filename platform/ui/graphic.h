@@ -40,8 +40,9 @@ class Image : public Graphic {
 class Text : public Graphic {
  public:
   std::string text;
-  float fontSize = 14;  // canvas units
-  Vec2 align{0.5f};     // (0, 1) is top left
+  float fontSize = 14;        // canvas units
+  Vec2 align{0.5f};           // (0, 1) is top left
+  float lineSpacing = 1.25f;  // in font sizes
   bool bold = false;
   bool wraps = true;
   /// Makes its own widget as tall as the lines instead of shrinking them, for a scroll view.

@@ -66,7 +66,6 @@ void Painter::Add(const Rect& area, const Rect& uv, const std::shared_ptr<Textur
   };
   std::optional<PixelRect> clip;
   if (clip_ && !inWorld_) clip = {clip_->min * pixelsPerUnit_, clip_->max * pixelsPerUnit_};
-  quads_->SetSpace(inWorld_ ? QuadList::Space::kWorld : QuadList::Space::kScreen);
   quads_->SetClip(clip);
   quads_->Add(texture, {corner({0, 0}), corner({1, 0}), corner({1, 1}), corner({0, 1})});
 }

@@ -24,7 +24,7 @@ struct TextLayout {
   /// Takes the largest size, up to the one asked for, at which all of it fits.
   explicit TextLayout(Request request);
 
-  float LineHeight() const { return std::round(font.pixels * 1.25f); }
+  float LineHeight() const { return std::round(font.pixels * font.lineSpacing); }
   Vec2 Size() const;
 
   Request request;

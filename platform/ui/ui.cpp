@@ -1,6 +1,7 @@
 #include "platform/ui/ui.h"
 
 #include "platform/render/camera.h"
+#include "platform/render/quad_list.h"
 #include "platform/ui/canvas.h"
 #include "platform/ui/debug_window.h"
 #include "platform/ui/font.h"
@@ -37,6 +38,7 @@ void PaintWorldCanvases(QuadList& quads) {
   }
   std::ranges::sort(near, std::greater(), distance);
   for (const Canvas* canvas : near) {
+    quads.SetSpace(canvas->neverHidden ? QuadList::Space::kWorldOnTop : QuadList::Space::kWorld);
     const Painter painter(quads, canvas->PixelsPerUnit(), canvas->Owner().DrawnMatrix());
     PaintTree(canvas->Owner(), canvas->Area(), painter);
   }
@@ -57,6 +59,7 @@ void Ui::BeginFrame() {
 
 void Ui::Paint(QuadList& quads) {
   PaintWorldCanvases(quads);
+  quads.SetSpace(QuadList::Space::kScreen);
   for (const Canvas* canvas : Canvas::All()) {
     if (canvas->inWorld) continue;
     PaintTree(canvas->Owner(), canvas->Area(), Painter(quads, canvas->PixelsPerUnit()));

@@ -32,15 +32,18 @@ Rect Widget::PlaceIn(const Rect& parent) const {
 }
 
 int GridLayout::ColumnsIn(float width) const {
+  if (singleRow) return std::max(1, CellCount(Owner()));
   if (columns > 0) return columns;
   return std::max(1, static_cast<int>((width + spacing.x) / (cellSize.x + spacing.x)));
 }
 
 Rect GridLayout::Cell(const Rect& area, int index) const {
   const int across = ColumnsIn(area.Size().x);
-  const Vec2 size((area.Size().x + spacing.x) / across - spacing.x, cellSize.y);
+  const float widest = (area.Size().x + spacing.x) / across - spacing.x;
+  const Vec2 size(singleRow ? std::min(widest, cellSize.x) : widest, cellSize.y);
+  const float left = area.min.x + (widest - size.x) * across / 2;
   const Vec2 offset = Vec2(index % across, index / across) * (size + spacing);
-  const Vec2 corner(area.min.x + offset.x, area.max.y - offset.y - size.y);
+  const Vec2 corner(left + offset.x, area.max.y - offset.y - size.y);
   return {corner, corner + size};
 }
 

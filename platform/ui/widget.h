@@ -38,7 +38,8 @@ class GridLayout : public Component {
  public:
   Vec2 cellSize{100, 40};  // the least width: cells widen to fill their row
   Vec2 spacing{6, 6};
-  int columns = 0;  // 0: as many as fit
+  int columns = 0;         // 0: as many as fit
+  bool singleRow = false;  // centred, with cells that narrow if they must but never widen
 
   Rect Cell(const Rect& area, int index) const;
   float HeightFor(float width) const;

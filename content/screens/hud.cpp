@@ -1,0 +1,173 @@
+#include "content/screens/hud.h"
+
+#include "content/screens/adverts.h"
+#include "content/screens/loading_screen.h"
+#include "content/screens/save_window.h"
+#include "content/screens/settings_screen.h"
+#include "content/screens/touch_pad.h"
+#include "foundation/clock/time_manager.h"
+#include "foundation/debug/fps_measure.h"
+#include "foundation/loading/scene_change.h"
+#include "interface/adverts/monetization.h"
+#include "interface/hud/ui_manager.h"
+#include "interface/screen/screen_fitting.h"
+#include "interface/screen/screenshots.h"
+#include "platform/kits/touch/touch_controls.h"
+
+using namespace theme;
+
+namespace {
+
+/// Under the status card, clear of the stick.
+const Place kLeftColumn = At(kTopLeft, {22, 98}, {230, 185});
+
+Text& Hidden(Text& text) {
+  text.SetEnabled(false);
+  return text;
+}
+
+Text& SwitchedOff(Text& text) {
+  text.Owner().SetActive(false);
+  return text;
+}
+
+Text& AddReading(Object& card, std::string name, Vec2 corner, Icon icon, Color color, Words words) {
+  AddPicture(card, name + "Icon", At(kTopLeft, corner, {16, 16}), SpriteOf(icon), color);
+  const Place place = At(kTopLeft, corner + Vec2(21, -1), {74, 18});
+  Text& text = AddText(card, std::move(name), words, place, {13, kWhite, kLeftSide, true});
+  text.wraps = false;
+  return text;
+}
+
+void AddStatusCard(UIManager& hud, Object& screen) {
+  Object& card = AddPlate(screen, "Status", At(kTopLeft, {10, 8}, {212, 76}), kGlass, 14).Owner();
+  AddPicture(card, "Heart", At(kTopLeft, {9, 8}, {18, 18}), SpriteOf(Icon::kHeart), kAccent);
+  hud.lifeGage = AddGauge(card, "Life", At(kTopLeft, {31, 10}, {171, 14}), Color::Hex(0x7BE0A3));
+  hud.lifeGage->SetValue(1);
+
+  constexpr Color kPoliceBlue = Color::Hex(0xA8D0FF);
+  hud.moneyText = AddReading(card, "Money", {10, 31}, Icon::kCoin, kGold, "");
+  hud.Get<TimeManager>()->timerText =
+      AddReading(card, "Clock", {112, 31}, Icon::kClock, kWhite, "");
+  hud.policeText = AddReading(card, "Police", {10, 53}, Icon::kShield, kPoliceBlue, "0/0");
+  hud.policeCarText = AddReading(card, "PoliceCars", {112, 53}, Icon::kCar, kPoliceBlue, "0");
+
+  hud.Owner().Add<FpsMeasure>().fpsText =
+      AddNotice(screen, "Fps", "", At(kTopLeft, {242, 14}, {70, 18}), 12, kLeftSide);
+}
+
+void AddMenu(UIManager& hud, Object& screen) {
+  Object& menu = AddGrid(screen, "Menu", At(kTopRight, {10, 8}, {6 * 66 - 4, 48}), {60, 48});
+  menu.Get<GridLayout>()->spacing = {4, 4};
+  const auto add = [&](const Words& words, Icon icon) -> Button& {
+    Button& button = AddButton(menu, words.english, words, {}, Tone::kGlass);
+    AddIcon(button, SpriteOf(icon), true);
+    CaptionOf(button).fontSize = 11;
+    return button;
+  };
+  add({"設定", "Settings"}, Icon::kGear).onClick.Bind(hud, &UIManager::OnSetupUI);
+  add({"アイテム", "Items"}, Icon::kBag).onClick.Bind(hud, &UIManager::OnConsumableUI);
+  Button& missions = add({"ミッション", "Missions"}, Icon::kFlag);
+  missions.onClick.Bind(hud, &UIManager::OnMissionUI);
+  add({"電話", "Phone"}, Icon::kPhone).onClick.Bind(hud, &UIManager::OnPhoneUI);
+  add({"ポーズ", "Pose"}, Icon::kPose);
+  BuildSaveWindow(add({"セーブ", "Save"}, Icon::kSave));
+
+  Text& badge = AddNotice(missions.Owner(), "Count", "", At(kTopRight, {2, 1}, {20, 16}), 12);
+  badge.plateColor = kAccent;
+  badge.platePadding = {5, 1};
+  badge.bold = true;
+  hud.missionCount = badge;
+}
+
+void AddTexts(UIManager& hud, Object& screen) {
+  Text& prompt = AddNotice(screen, "Navigation", "", At(kBottom, {0, 78}, {380, 60}), 15, kBottom);
+  prompt.color = kInk;
+  prompt.plateColor = kPaper;
+  prompt.bold = true;
+  hud.navigation = Hidden(prompt);
+
+  hud.actionText = SwitchedOff(AddNotice(screen, "ActionText", "", kLeftColumn, 15, kTopLeft));
+  hud.statusText = SwitchedOff(AddNotice(screen, "StatusText", "", kLeftColumn, 14, kTopLeft));
+  hud.horseManual = AddRideHelp(
+      hud, "HorseManual",
+      {"スティック: 移動\n(B)ダッシュ (Y)ジャンプ・上昇\n(A)下降 (X)攻撃\n(Action)降りる",
+       "Stick: move\n(B)Gallop (Y)Jump, climb\n(A)Descend (X)Attack\n(Action)Get off"});
+  hud.speedMeter = Hidden(
+      AddNotice(screen, "Speed", "", At(kBottomRight, {205, 62}, {130, 60}), 22, kBottomRight));
+  hud.ammo =
+      Hidden(AddNotice(screen, "Ammo", "", At(kBottomRight, {90, 262}, {130, 36}), 16, kRightSide));
+
+  hud.crossHair = AddGroup(screen, "CrossHair", At(kCenter, {}, {64, 64}));
+  hud.crossHair->SetActive(false);
+
+  // It is read over any window.
+  Object& ticker = AddScreen("Messages", Order::kGameOver);
+  Text& message = AddNotice(ticker, "Message", "", At(kBottom, {-6, 12}, {420, 40}), 14, kBottom);
+  message.plateColor = kAccent.Shaded(0.92f).WithAlpha(0.95f);
+  message.bold = true;
+  hud.message = Hidden(message);
+}
+
+void AddMissionWindow(UIManager& hud) {
+  const Window window =
+      AddWindow("MissionPanel", {"ミッション", "Missions"}, Icon::kFlag, {520, 336});
+  window.close.onClick.Bind(hud, &UIManager::CloseUI);
+  Object& well = AddPlate(window.panel, "Well", Body(), kWhite).Owner();
+  hud.missionList = AddTextList(well, "Scroll", Inside(14, 6, 6, 6), 15);
+  hud.missionList->lineSpacing = 1.7f;
+  hud.missionPanel = window.root;
+}
+
+/// The two choices are the touch buttons "A" and "B" once more, in the middle of the screen.
+void AddGameOverScreen(UIManager& hud) {
+  Object& screen = AddScreen("GameOverPanel", Order::kPanel);
+  screen.SetActive(false);
+  AddGroup(screen, "Dusk").Add<Image>().color = kInk.WithAlpha(0.5f);
+  AddText(screen, "Title", {"ゲームオーバー", "GAME OVER"}, At(kCenter, {0, 96}, {520, 70}),
+          {46, kWhite, kCenter, true})
+      .outline = kAccent;
+
+  const auto choice = [&](const char* name, const char* key, Words words, float y, Tone tone) {
+    Button& button = AddButton(screen, name, words, At(kCenter, {0, y}, {300, 48}), tone);
+    CaptionOf(button).fontSize = 16;
+    button.Owner().Add<TouchButton>().button = name;
+    AddKeyCap(button.Owner(), key);
+  };
+  choice("A", "C", {"(A) 広告を見てコンティニュー", "(A) Watch an advert and go on"}, -64,
+         Tone::kAccent);
+  choice("B", "Shift", {"(B) タイトルへ戻る", "(B) Back to the title"}, -120, Tone::kPlain);
+  hud.gameoverPanel = screen;
+}
+
+}  // namespace
+
+UIManager& BuildHud(Object& gameManager) {
+  UIManager& hud = gameManager.Add<UIManager>();
+  gameManager.Add<TakeScreenshot>();
+  AddSceneChange(gameManager, kTitleScene,
+                 {"タイトルに戻りますか？\nセーブしていない内容は失われます。",
+                  "Return to the title?\nWhat you have not saved will be lost."});
+  BuildAdsManager().uIManager = hud;
+  BuildTouchPad(hud);
+
+  Object& screen = AddGroup(AddScreen("Hud", Order::kHud), "SafeArea");
+  screen.Add<SafeAreaAdjuster>();
+  hud.mainPanel = screen;
+  AddStatusCard(hud, screen);
+  AddMenu(hud, screen);
+  AddTexts(hud, screen);
+
+  AddMissionWindow(hud);
+  AddGameOverScreen(hud);
+  BuildTownSettings(hud);
+  return hud;
+}
+
+Button& MenuButton(const UIManager& hud, std::string_view name) {
+  return *hud.mainPanel->Child("Menu")->Child(name)->Get<Button>();
+}
+
+Text& AddRideHelp(UIManager& hud, std::string name, Words words) {
+  return Hidden(AddNotice(*hud.mainPanel, std::move(name), words, kLeftColumn, 13, kTopLeft));
+}

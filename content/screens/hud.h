@@ -1,0 +1,16 @@
+#pragma once
+
+#include "content/screens/theme.h"
+
+class UIManager;
+
+/// Gives the game manager its UIManager, with the touch controls, the gauges and texts, and the
+/// settings, mission, save and game-over screens. The manager has its clock already. The talk,
+/// phone, item and shop panels are added afterwards by those who know what goes on them.
+UIManager& BuildHud(Object& gameManager);
+
+/// The button along the top with this English caption.
+Button& MenuButton(const UIManager& hud, std::string_view name);
+
+/// A hidden text for the controls of a ride, in the place of the horse's.
+Text& AddRideHelp(UIManager& hud, std::string name, theme::Words words);

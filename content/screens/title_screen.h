@@ -1,0 +1,6 @@
+#pragma once
+
+class Object;
+
+/// The logo, the menu and the windows that it opens.
+void BuildTitleScreen(Object& manager);
