@@ -31,17 +31,19 @@ class RagdollManager : public Component {
   /// Off for a body that is lifted, on for one that is put down.
   void ActivateRagdoll(bool flag);
   void ChangeState();
+  bool Lying() const;
 
   void OnStart() override;
   void OnMessage(const Message& message) override;
 
  private:
   void Fall(bool dead);
-  void Duck();
+  void Recover(Routine recovery);
   Routine WaitDownUp();
   Routine DownUp();
   Routine DuckingUp();
   bool Alive() const;
-  void MarkAsRagdoll(bool ragdoll);
   void SetLying(bool lying);
+
+  Routine recovery_;
 };

@@ -13,6 +13,9 @@ class Stats;
 /// Hits come as trigger contacts of weapons and cars, and as messages.
 class DamageHandler : public Component {
  public:
+  /// Goes up from a player who is about to fall, so that any ride lets them off.
+  static constexpr char kGetOffMessage[] = "GetOffRide";
+
   // Found at start. Each of the first three marks a kind of receiver.
   Ref<NpcBehaviour> npcBehaviour;
   Ref<ObjectManager> objectManager;
@@ -71,12 +74,11 @@ class DamageHandler : public Component {
  private:
   bool IsPlayer() const { return Owner().HasTag("Player"); }
   bool IsOtherReceiver() const;
-  void FindReceivers();
+  void NoteContact(Collider& source);
   void TakePlayerBlow(Collider& weapon);
   void TakeNpcBlow(Collider& weapon);
   void TakeCarHit(Collider& car);
   void TakePoliceCarHit(Collider& car);
-  void WearWeapon();
   void Subtract(float damage, bool withEffects);
   void HurtNpc(float damage, bool withEffects);
 
@@ -85,10 +87,13 @@ class DamageHandler : public Component {
   void ShowHit();
   void ShowDeath();
 
+  void FellPlayer();
   Routine PlayerDownUp();
   void DropBelongings();
 
   bool npcDied_ = false;
+  float rammedUntil_ = 0;
+  Routine gettingUp_;
 };
 
 /// A hit box that passes hits on to a receiver elsewhere.

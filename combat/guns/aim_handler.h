@@ -65,10 +65,9 @@ class AimHandler : public SurfaceMarker {
 
  private:
   void FindCompanions();
-  /// Of the gun in hand; null when it needs none.
-  int* AmmoCounter();
+  /// Null for a gun that needs no ammunition.
+  int* CounterOf(std::string_view gunName);
   void ShowAmmo();
-  void DrawLaser();
   void PullTrigger();
   void FireRay();
   void FireProjectile();

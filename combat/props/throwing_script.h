@@ -12,6 +12,8 @@ class ThrowingScript : public Component {
   Ref<Object> throwingObject;
   float throwingAngle = 45;  // degrees above the horizon
 
+  /// Fills the three fields above the angle in, and throws.
+  void Throw(Object& thrown, Vec3 target, float speedFactor);
   void ThrowingBall();
   /// Zero when `b` cannot be reached at this angle.
   Vec3 CalculateVelocity(Vec3 a, Vec3 b, float angle) const;

@@ -22,6 +22,7 @@ class EquipSlot : public Component {
   Routine ReloadData();
 
   void OnStart() override { Highlight(Slot::SLOT1); }
+  void OnDisabled() override;
 
  private:
   void Highlight(Slot chosen);

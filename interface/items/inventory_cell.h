@@ -1,7 +1,7 @@
 #pragma once
 
 #include "foundation/records/item_data.h"
-#include "platform/scene/object.h"
+#include "interface/items/equip_slot.h"
 
 class Image;
 class ItemInventory;
@@ -29,8 +29,11 @@ class InventoryCell : public Component {
   void OnEquip();
 
   /// Colours and labels a weapon's cell by where `slot` holds it.
-  void ShowAssignment(int slot);
+  void ShowAssignment(EquipSlot::Slot slot);
 
  private:
-  void EquipInPair();
+  void AssignToPair();
 };
+
+/// What lists call an item: its Japanese name, or in English its id.
+std::string LabelOf(const ItemData& row);

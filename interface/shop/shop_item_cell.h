@@ -24,13 +24,18 @@ class ShopItemCell : public Component {
   void OnBuyEat();
   /// Shows `text` for a moment, unless the label is already showing something.
   Routine Message(Ref<Text> label, std::string text);
-  /// Serves the dish in front of the seated player. False when there is no such dish.
-  bool ConsumableUseStay(const std::string& dishId);
+  /// Serves the dish in front of the seated player.
+  void ConsumableUseStay(const std::string& dishId);
+
+  /// Makes this the cell of a table row.
+  void Offer(const ItemData& row);
+  static void ShowMoney(const Object& panel);
 
  private:
   bool CanCarryMore();
   bool CanAfford();
-  void Refuse(const std::string& japanese, const std::string& english);
+  /// Always false.
+  bool Refuse(const std::string& japanese, const std::string& english);
   void Pay();
 };
 

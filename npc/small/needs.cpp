@@ -6,6 +6,7 @@
 #include "npc/behaviour/npc_behaviour.h"
 #include "platform/animation/animator.h"
 #include "platform/assets/assets.h"
+#include "player/facilities/facility_props.h"
 #include "player/facilities/stay_point.h"
 #include "player/items/item.h"
 
@@ -17,14 +18,7 @@ Routine NpcToilet::Use() {
   nb->animator->SetBool(animFlag, true);
   useObject = toilet.Get<UseObject>();
   useObject->inUse = true;
-  if (toilet.Name() == "Toilet_D") {
-    const Ref<Object> effect = Assets::Instantiate("Effect/Piss").Result();
-    if (effect) {
-      effect->SetPosition(nb->Owner().Position() + kUp);
-      effect->SetActive(true);
-    }
-    Destroy(effect, kSeconds);
-  }
+  if (toilet.Name() == "Toilet_D") ShowTrickle(nb->Owner().Position() + kUp);
   co_await Seconds(kSeconds);
   nb->Resume();
 }

@@ -37,6 +37,7 @@ class PoliceManager : public Component {
   void OnDisabled() override;
 
  private:
+  void EndRun();
   Routine SpawnPoliceLoop(int num);
   Routine SendOfficer(Ref<Object> target, Vec3 position);
   Routine SpawnPoliceCar(int num);

@@ -69,7 +69,7 @@ class ActionHandler : public ActionManager {
   void EndHoldOn(Ref<Object> npc);
 
  private:
-  bool Sensing() const { return Enabled() || !kTpi; }
+  bool Sensing() const { return Enabled() && kTpi; }
   void Offer(Object& candidate);
   void Offer(Object& candidate, const std::string& prompt);
   void Withdraw(Object& candidate);
@@ -86,6 +86,7 @@ class ActionHandler : public ActionManager {
   void UseProp(Object& prop);
   void UseIncinerator(Object& incinerator);
 
+  void LeaveStaySpot();
   void FinishTrainingSet(const std::string& animName);
   void PayFor(const ClothTicket& ticket);
 

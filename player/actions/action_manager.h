@@ -87,11 +87,6 @@ class ActionManager : public Component {
   void StartTalkWaltCor();
   Routine TalkWaltCor();
 
-  /// Puts the hands' motion type aside and empties the hands.
-  void StowMotionType();
-  void RestoreMotionType();
-  /// Restores it only if one was put aside.
-  void RestoreStowedMotionType();
   /// Fades to a state of the action layer; "None" ends a pose.
   void Pose(std::string_view state);
   void CarryPose(std::string_view state);
@@ -108,6 +103,7 @@ class ActionManager : public Component {
 
  private:
   void ReleaseControls();
+  void ResumeWalking();
 
   Routine talkWaitRoutine_;
   float talkWaitEnd_ = 0;

@@ -75,3 +75,6 @@ class Money : public Component {
  public:
   int amount = 0;
 };
+
+/// Ten seconds of running water, for a toilet or for want of one.
+void ShowTrickle(Vec3 position);

@@ -40,8 +40,6 @@ class Item : public Component {
   static Ref<Item> Spawn(const std::shared_ptr<ItemData>& row);
   /// Likewise by id; an id without a row is logged as a warning.
   static Ref<Item> Spawn(const std::string& itemId);
-  /// "WEAPON_Bat".
-  static std::string AssetKey(const ItemData& row);
 
   /// Destroys the object, unless the scene placed it.
   void Release();

@@ -15,6 +15,7 @@ class ItemEffect : public Component {
   Event<> disableAction;
   Ref<Object> actionInstant;
   float recovery = 0;
+  // The training gains without any boost.
   int tmpLegUpValue = 0;
   int tmpStrengthUpValue = 0;
   int tmpVitalityUpValue = 0;
@@ -37,7 +38,9 @@ class ItemEffect : public Component {
   Routine TimeOfProteinGold();
   Routine TimeOfSpeedMonster();
   Routine TimeOfStrongDouble();
+  void ApplyGains() const;
   void EndSpeedMonster();
 
-  bool doubledGains_ = false;
+  bool doublesGains_ = false;
+  bool doublesDamage_ = false;
 };

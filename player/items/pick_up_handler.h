@@ -91,7 +91,6 @@ class PickUpHandler : public Component {
   void Wear(Item& option);
   void SetDownDakko();
   void SpinFootItem();
-  void EndReach();
   Vec3 DropPoint() const;
 
   int NextSlot() const;

@@ -27,9 +27,9 @@ class StatusManager : public Component {
   static inline int vitalityUpValue = 2;
 
   /// Filled by OnStatus: the player's relationships, fondest first, and who is at either end.
-  std::vector<LikeData> like;
-  std::vector<std::shared_ptr<NpcData>> lovers;
-  std::vector<std::shared_ptr<NpcData>> hate;
+  LikeList like;
+  NpcData::List lovers;
+  NpcData::List hate;
   Ref<PlayerManager> playerManager;
   Ref<AttackHandler> attackHandler;
   Ref<Slider> lifeGage;

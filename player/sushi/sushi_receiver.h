@@ -10,7 +10,7 @@ class SushiTrigger;
 /// A customer's place at the belt.
 class SushiReceiver : public Component {
  public:
-  /// Dishes that customers have eaten since launch.
+  /// Dishes that customers have eaten since the scene began.
   static inline int eatenCount = 0;
 
   /// The dish that the customer wants.
@@ -28,6 +28,8 @@ class SushiReceiver : public Component {
   bool Waiting() const;
   bool Wants(const Item& dish) const;
   void SayWish() const;
+
+  void OnWake() override { eatenCount = 0; }
 };
 
 /// The stretch of belt in front of some places.

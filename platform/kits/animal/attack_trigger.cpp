@@ -8,8 +8,16 @@ void AttackTrigger::AcquireTrigger() {
   if (trigger) trigger->SetTrigger(true);
 }
 
+void AttackTrigger::OnEnabled() {
+  if (trigger) trigger->SetEnabled(true);
+}
+
+void AttackTrigger::OnDisabled() {
+  if (trigger) trigger->SetEnabled(false);
+}
+
 void AttackTrigger::OnTriggerEnter(Collider& other) {
-  if (!Enabled() || other.IsTrigger()) return;
+  if (!Enabled() || damage <= 0 || other.IsTrigger()) return;
   const Ref<Stats> victim = other.Owner().GetInParents<Stats>();
   if (victim && !Owner().IsUnder(victim->Owner())) victim->TakeDamage(damage);
 }

@@ -2,7 +2,8 @@
 
 #include "platform/scene/object.h"
 
-/// While enabled, hurts the Stats of whatever its collider meets, other than its own wielder's.
+/// Switches its collider on and off with itself. While it is on, it hurts the Stats of whatever it
+/// meets, other than its own wielder's.
 class AttackTrigger : public Component {
  public:
   Ref<Collider> trigger;
@@ -11,5 +12,7 @@ class AttackTrigger : public Component {
   /// Takes the object's own collider if `trigger` is not set, and makes it a trigger.
   void AcquireTrigger();
 
+  void OnEnabled() override;
+  void OnDisabled() override;
   void OnTriggerEnter(Collider& other) override;
 };

@@ -75,7 +75,8 @@ void EnemyAI::SetTarget(Object& enemy, bool randomizePoint, bool attackVisionFor
 
 void EnemyAI::Hit(Object& attacker, bool callOthers) {
   if (state_ == State::kDeath) return;
-  enemyToAttack = attacker.Root();
+  // Its enemy may be behind the wheel.
+  enemyToAttack = watched_ && watched_->IsUnder(attacker.Root()) ? *watched_ : attacker.Root();
   placeOfInterest_ = enemyToAttack->Position();
   lastSeenAt_ = Time::Now();
   SetState(State::kHit);

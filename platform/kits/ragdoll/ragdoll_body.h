@@ -10,6 +10,8 @@ class RigidBody;
 /// rigid body kinematic; getting up brings back the capsule only.
 class RagdollBody : public Component {
  public:
+  static constexpr float kHipsShareOfMass = 0.2f;
+
   /// What the root is while it is limp, and otherwise.
   std::string ragdollTag = "Corpse";
   Layer ragdollLayer = Layer::Ragdoll;
