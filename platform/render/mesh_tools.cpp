@@ -39,6 +39,7 @@ std::vector<uint32_t> Reduce(const Mesh& mesh, Mesh::Section section, float shar
                                    nullptr);
   }
   indices.resize(count);
+  meshopt_optimizeVertexCache(indices.data(), indices.data(), count, mesh.vertices.size());
   return indices;
 }
 
