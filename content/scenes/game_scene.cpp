@@ -3,6 +3,7 @@
 #include "content/scenes/scenes.h"
 #include "content/screens/hud.h"
 #include "content/sky/skies.h"
+#include "content/town/town.h"
 #include "content/town/town_plan.h"
 #include "content/weather/weather.h"
 #include "foundation/camera/camera_manager.h"
@@ -48,5 +49,9 @@ Object& BuildManager() {
 SceneBuild BuildGameScene() {
   Object& manager = BuildManager();
   manager.Get<PlayerLoad>()->spawnPoint->SetPosition(plan::kSpawn.position);
+
+  const TownSpots town = BuildTown();
+  manager.Get<MapManager>()->neonMaterial = town.neonMaterials;
+  manager.Get<MapManager>()->neonObject = town.neonObjects;
   co_return;
 }

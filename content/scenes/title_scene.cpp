@@ -2,6 +2,7 @@
 #include "content/scenes/scenes.h"
 #include "content/screens/title_screen.h"
 #include "content/sky/skies.h"
+#include "content/town/town.h"
 #include "foundation/camera/camera_manager.h"
 #include "foundation/loading/kept_objects.h"
 #include "foundation/loading/main_object.h"
@@ -48,6 +49,7 @@ SceneBuild BuildTitleScene() {
   camera.Owner().Add<TitleView>();
   manager.Add<CameraManager>().cameras = {camera};
 
+  BuildStreetCorner();
   BuildTitleScreen(manager);
   co_return;
 }

@@ -1,0 +1,164 @@
+#include "content/clips/measures.h"
+#include "content/town/college/college.h"
+#include "content/town/kit/shell.h"
+#include "content/town/props/furniture.h"
+#include "content/town/props/plants.h"
+#include "content/town/props/street_furniture.h"
+#include "npc/routes/school_event.h"
+#include "player/facilities/facility_props.h"
+
+namespace town {
+namespace {
+
+using measures::kDeskHeight;
+
+Picture BlackboardPicture(int index) {
+  return {"blackboard " + std::to_string(index), {512, 128}, [=](Drawing& d) {
+            const auto chalk = [&](const char* text, Vec2 center, float size,
+                                   Color color = kWhite) {
+              d.Text(text, center, {.size = size, .color = color});
+            };
+            d.Fill(kPine.Shaded(0.8f));
+            chalk(index == 0 ? "線形代数 第三講" : "日本経済史 第五講", {130, 22}, 22, kYellow);
+            chalk(index == 0 ? "Ax = λx" : "商店街と地域のくらし", {135, 60}, 20);
+            chalk(index == 0 ? "det(A - λE) = 0" : "需要と供給", {135, 94}, 20);
+            d.Stroke(Path::Line({{300, 18}, {300, 108}, {420, 108}}), kWhite, 1.5f);
+            d.Stroke(Path::Curve({{308, 98}, {360, 78}, {410, 26}}), kSakura, 2);
+            d.Stroke(Path::Curve({{310, 28}, {355, 74}, {412, 96}}), kSky, 2);
+            d.Text("レポート提出", {480, 64}, {.size = 17, .color = kWhite, .vertical = true});
+          }};
+}
+
+void PinBoard(const Site& wall, float width) {
+  wall.Add(Box({width, 1.1f, 0.04f}, kWood).At({0, 1.75f, -0.02f}));
+  RandomSource dice = wall.Dice();
+  const Sign posters[] = {{"学園祭", kPink, kWhite},
+                          {"部員募集", kYellow, kInk},
+                          {"休講", kWhite, kRed},
+                          {"就職説明会", kSky, kNavy}};
+  size_t next = 0;
+  for (float x = 0.45f - width / 2; x < width / 2 - 0.3f; x += 0.7f) {
+    wall.Show(posters[next++ % std::size(posters)], {x, dice.Between(1.65f, 1.85f), -0.05f},
+              {0.46f, 0.7f});
+  }
+}
+
+/// `wall` faces the blackboard.
+void FurnishTeachersEnd(const Site& wall, int index) {
+  wall.Add(Box({5.8f, 1.55f, 0.06f}, kPaleWood).At({0, 1.7f, -0.03f}) +
+           Box({5.8f, 0.04f, 0.14f}, kSilver).At({0, 0.93f, -0.09f}));
+  wall.Show(BlackboardPicture(index), {0, 1.7f, -0.07f}, {5.6f, 1.4f});
+  WallClock(wall.At({0, 2.9f, 0}), 0.24f);
+  PinBoard(wall.At({-4.2f, 0, 0}), 1.7f);
+  wall.Solid(Block({1.1f, 0.95f, 0.5f}, kWood).DarkenedBelow().At({0, 0, -1.75f}));
+  wall.Add(Block({1.2f, 0.04f, 0.6f}, kPaleWood).At({0, 0.95f, -1.75f}) +
+           Block({0.3f, 0.04f, 0.22f}, kNavy).At({0.2f, 0.99f, -1.7f}));
+  wall.Spots().classrooms.at(index).lectern =
+      AddStayPoint(wall.At({0, 0, -0.9f}, 180), "Lectern", {Stay::IsTeach});
+}
+
+Object& StudentDesk(const Site& sitter, std::string name, Color notebook) {
+  sitter.Add(Chair(kPaleWood) +
+             Tile({0.26f, 0.19f}, notebook).Yawed(8).At({-0.08f, kDeskHeight + 0.004f, 0.42f}));
+  DeskAhead(sitter, {0.66f, 0.46f}, kPaleWood);
+  Object& spot = AddStayPoint(sitter, std::move(name), {Stay::IsSit});
+  spot.Add<DeskOption>().bagT = sitter.Place("BagPlace", {0.36f, 0.55f, 0.5f});
+  return spot;
+}
+
+Shape Laptop() {
+  return Block({0.34f, 0.02f, 0.24f}, kSilver) +
+         Tile({0.3f, 0.13f}, kCharcoal).At({0, 0.022f, 0.02f}) +
+         (Block({0.34f, 0.24f, 0.012f}, kSilver) +
+          Panel({0.3f, 0.2f}, kSky).Glowing().At({0, 0.125f, -0.008f}))
+             .Turned(Vec3(15, 0, 0))
+             .At({0, 0.02f, 0.12f});
+}
+
+/// Four doors; the site faces them.
+void LockerBank(const Site& wall, Color paint) {
+  wall.Solid(Block({2, 1.85f, 0.45f}, paint.Shaded(0.7f)).At({0, 0, -0.23f}));
+  wall.Add((Panel({0.46f, 1.72f}, paint).At({0, 0.95f, -0.46f}) +
+            Panel({0.26f, 0.02f}, kSlate).At({0, 1.6f, -0.465f}).Row(3, {0, 0.06f, 0}) +
+            Panel({0.04f, 0.14f}, kSlate).At({0.16f, 1, -0.465f}))
+               .Row(4, {0.49f, 0, 0}));
+  Object& pad = AddPad(wall.At({0, 0, -1}), "Locker", {1.4f, 0.8f});
+  pad.Add<Locker>();
+  wall.Spots().lockers.push_back(pad);
+}
+
+}  // namespace
+
+void FurnishClassroom(const Site& room, int index) {
+  constexpr int kColumns = 5, kRows = 5;
+  // Everyone faces east, with the windows to their left.
+  const Site board = room.At({6.3f, 0, 5.9f}, 90);
+  FurnishTeachersEnd(board, index);
+  RandomSource dice = room.Dice();
+  for (int row = 0; row < kRows; ++row) {
+    for (int column = 0; column < kColumns; ++column) {
+      const Site sitter = board.At({(column - 2) * 1.8f, 0, -3.9f - 1.8f * row});
+      const bool lastByTheWindow = row == kRows - 1 && column == 0;
+      if (!lastByTheWindow) {
+        room.Spots().classrooms.at(index).desks.push_back(
+            StudentDesk(sitter, "Desk", Pick(dice, {kWhite, kSky, kSakura, kMint})));
+      } else if (index == 0) {
+        StudentDesk(sitter, "MyDesk", kYellow);
+        sitter.At({0, 0, 0.7f}, 90)
+            .Blade({"あなたの席", kYellow}, {0, kDeskHeight + 0.07f, 0}, {0.3f, 0.1f}, 0.02f);
+      } else {
+        PottedPlant(sitter.At({-0.6f, 0, -0.8f}));
+      }
+    }
+  }
+  const Site back = room.At({-6.3f, 0, 5.9f}, 270);
+  PinBoard(back, 4.4f);
+  room.Add(Block({0.4f, 2, 0.06f}, kCream).At({0, 0.8f, 10.72f}).Row(4, {4.05f, 0, 0}), kRibs);
+}
+
+void FurnishStaffRoom(const Site& room) {
+  for (const float x : {-1.8f, 0.9f}) {
+    for (const float yaw : {0.0f, 180.0f}) {
+      const Site sitter = room.At({x, 0, 6}, yaw).At({0, 0, -0.97f});
+      DeskAhead(sitter, {1.4f, 0.7f}, kWhite, kStone);
+      sitter.Add(
+          Chair(kNavy) + Laptop().At({0, kDeskHeight, measures::kKeyboard.z}) +
+          Block({0.06f, 0.28f, 0.22f}, kBlue).At({0.5f, kDeskHeight, 0.8f}).Row(3, {0.07f, 0, 0}) +
+          Cylinder(0.04f, 0.09f, kPink, 6).At({-0.4f, kDeskHeight, 0.45f}));
+      room.Spots().staffDesks.push_back(AddStayPoint(sitter, "StaffDesk", {Stay::IsTyping}));
+    }
+  }
+  for (const float z : {3.0f, 5.2f, 7.4f}) Bookshelf(room.At({-4.8f, 0, z}, 270), 2);
+  PinBoard(room.At({4.8f, 0, 6}, 90), 3.6f);
+  WallClock(room.At({4.8f, 2.8f, 6}, 90), 0.24f);
+  PottedPlant(room.At({4.2f, 0, 10.2f}));
+}
+
+void FurnishToilets(const Site& room, bool ladies) {
+  constexpr float kStall = 2.2f;
+  const Color paint = ladies ? kPink : kSky;
+  for (int i = 0; i < 3; ++i) {
+    const Site sitter = room.At({-1.8f, 0, 10.8f - kStall * (i + 0.5f)}, 90);
+    sitter.Solid(Span({kStall / 2 - 0.03f, 0, -0.5f}, {kStall / 2 + 0.03f, 2.1f, 1.3f}, paint));
+    (ladies ? room.Spots().ladiesToilets : room.Spots().mensToilets)
+        .push_back(Toilet(sitter, ladies ? "Toilet_L" : "Toilet_M"));
+  }
+  for (const float z : {1.4f, 2.6f}) WashBasin(room.At({-2.3f, 0, z}, 270));
+  if (ladies) return;
+  const Site wall = room.At({2.3f, 0, 5}, 90);
+  wall.Add(Block({0.45f, 1.1f, 0.3f}, kWhite, 0.08f).At({0, 0.15f, -0.15f}) +
+           Panel({0.28f, 0.6f}, kSilver).At({0, 0.75f, -0.305f}));
+  AddStayPoint(wall.At({0, 0, -0.7f}), "Toilet_D", {Stay::IsPoseM}, "Toilet_M", {0.6f, 0.6f});
+}
+
+void FurnishCorridor(const Site& corridor) {
+  for (const float side : {-1.0f, 1.0f}) {
+    for (const float x : {4.6f, 7.0f})
+      LockerBank(corridor.At({side * x, 0, kWallThickness}, 180), side < 0 ? kSky : kSakura);
+    PottedPlant(corridor.At({side * 3, 0, 0.6f}));
+  }
+  PinBoard(corridor.At({-25, 0, 3.8f}), 3);
+  PinBoard(corridor.At({3.6f, 0, 3.8f}), 2.2f);
+}
+
+}  // namespace town

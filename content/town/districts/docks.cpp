@@ -1,0 +1,194 @@
+#include "content/town/districts/districts.h"
+#include "content/town/kit/facade.h"
+#include "content/town/kit/paving.h"
+#include "content/town/kit/shell.h"
+#include "content/town/props/fences.h"
+#include "content/town/props/street_furniture.h"
+
+namespace town {
+namespace {
+
+constexpr Vec3 kContainer{6, 2.6f, 2.4f};
+
+void Containers(const Site& site, int high) {
+  RandomSource dice = site.Dice();
+  for (int i = 0; i < high; ++i) {
+    const Color paint = Pick(dice, {kRust, kBlue, kTeal, kOrange, kWine, kGreen});
+    const Site box = site.At({0, kContainer.y * i, 0});
+    box.Solid(Block(kContainer, paint).DarkenedBelow(0.85f), kRibs);
+    box.Add(Block({0.16f, kContainer.y, kContainer.z + 0.06f}, paint.Shaded(0.75f))
+                .Row(2, {kContainer.x - 0.1f, 0, 0}) +
+            Block({kContainer.x - 0.2f, 0.12f, 0.05f}, paint.Shaded(0.75f))
+                .At({0, 0, kContainer.z / 2})
+                .MirroredZ()
+                .Repeated(2, {0, kContainer.y - 0.12f, 0}));
+    if (dice.Between(0, 2))
+      box.Add(box.Print(Sign{"かもめ海運", kWhite, kNavy}, {2.2f, 0.55f})
+                  .At({1.3f, 1.8f, -1.22f})
+                  .Around(2),
+              kPrinted);
+  }
+}
+
+void PalletRack(const Site& wall) {
+  wall.Add(
+      Block({0.1f, 4, 0.1f}, kOrange).At({0, 0, -0.6f}).Row(2, {4, 0, 0}).Row(2, {0, 0, 1.05f}) +
+      Box({4, 0.12f, 1.1f}, kBlue).At({0, 0.2f, -0.6f}).Repeated(3, {0, 1.5f, 0}));
+  wall.Barrier({-2, 0, -1.15f}, {2, 4, 0});
+  RandomSource dice = wall.Dice();
+  for (float y = 0.26f; y < 4; y += 1.5f) {
+    for (const float x : {-1.25f, 0.0f, 1.25f}) {
+      const float height = dice.Between(0.5f, 1.1f);
+      wall.Add(Block({1, height, 0.9f}, Pick(dice, {kPaleWood, kSand, kWood}))
+                   .DarkenedBelow()
+                   .At({x, y, -0.6f}));
+    }
+  }
+}
+
+Site BuildWarehouse(const Site& world, const plan::Lot& lot, Color wall, const char* name) {
+  const Site front = world.At(lot.front);
+  const Vec3 size = lot.size;
+  const std::vector<Opening> high = {Window(5, 5, 4.6f, 5.8f), Window(13, 5, 4.6f, 5.8f)};
+  const Site room =
+      Build(front, Shell{.name = "Warehouse",
+                         .size = size,
+                         .wall = wall,
+                         .wallSurface = kRibs,
+                         .frames = kSlate,
+                         .lining = kSilver,
+                         .dado = kStone,
+                         .floor = kStone,
+                         .floorSurface = kGrit,
+                         .front = {Doorway(0, 8, 4.8f)},
+                         .back = {Window(-6, 6, 4.6f, 5.8f), Window(6, 6, 4.6f, 5.8f)},
+                         .left = high,
+                         .right = high,
+                         .seenFrom = 24});
+  GableRoof(front.At({-size.x / 2, size.y + kWallThickness, size.z / 2}, 90), {size.z, 3, size.x},
+            kSlate, wall, kRibs);
+  front.Add(Block({3.6f, 4.9f, 0.12f}, wall.Shaded(0.72f)).At({5.9f, 0, -0.1f}).MirroredX(), kRibs);
+  front.Add(Box({16, 0.2f, 0.3f}, kSlate).At({0, 5, -0.15f}));
+  for (const Site& face : {front, front.At({0, 0, size.z}, 180)})
+    face.Board({name, kWhite, kNavy}, {0, 6.5f, 0}, {5, 1.2f});
+  for (const float x : {-8.5f, 8.5f})
+    front.Add(Box({0.5f, 0.2f, 0.4f}, kLamp).Glowing().At({x, 4.4f, -0.2f}));
+  front.Lamp({0, 4.5f, -3}, 14);
+  for (const float z : {4.0f, 9.0f, 14.0f}) {
+    PalletRack(room.At({-size.x / 2 + kWallThickness, 0, z}, 270));
+    PalletRack(room.At({size.x / 2 - kWallThickness, 0, z}, 90));
+  }
+  return room;
+}
+
+void FurnishBossesCorner(const Site& room) {
+  room.Add(Tile({7, 6}, kWine).At({0, 0.012f, 14}) +
+           Tile({6.4f, 5.4f}, kRed.Shaded(0.75f)).At({0, 0.018f, 14}));
+  room.Solid((Block({2.6f, 0.45f, 0.9f}, kCharcoal, 0.08f) +
+              Block({2.6f, 1, 0.25f}, kCharcoal, 0.08f).At({0, 0, 0.45f}) +
+              Block({0.25f, 0.7f, 1}, kCharcoal, 0.08f).At({1.3f, 0, 0}).MirroredX())
+                 .At({0, 0, 16.4f}));
+  room.Board({"義理人情", kCream, kInk}, {0, 2.8f, 17.8f}, {4, 1.1f});
+  for (const float x : {-2.8f, 2.8f}) Lantern(room.At({x, 3.2f, 17.4f}), kLamp);
+}
+
+void BuildCrane(const Site& site) {
+  for (const Vec3 foot : {Vec3(-4, 0, -2), {4, 0, -2}, {-4, 0, 2}, {4, 0, 2}}) {
+    site.Solid(Block({0.6f, 11, 0.6f}, kRed).At(foot));
+  }
+  site.Add(Box({8.7f, 0.7f, 0.7f}, kWhite).At({0, 11, 2}).MirroredZ() +
+           Beam({-4, 5.5f, 2}, {4, 10.6f, 2}, {0.25f, 0.25f}, kRed).MirroredX().MirroredZ() +
+           Box({1.4f, 0.9f, 22}, kRed).At({0, 11.8f, -5}) +
+           Block({2.4f, 2, 3}, kWhite).At({0, 12.2f, 3.5f}) +
+           Beam({0, 12, 0}, {0, 17, 0}, {0.4f, 0.4f}, kWhite) +
+           Beam({0, 17, 0}, {0, 12.2f, -15}, {0.1f, 0.1f}, kSlate) +
+           Beam({0, 11.4f, -10}, {0, 6, -10}, {0.06f, 0.06f}, kInk) +
+           Box({2.4f, 0.3f, 0.8f}, kYellow).At({0, 6, -10}) +
+           Sphere(0.2f, kRed, 5).Glowing().At({0, 17.2f, 0}));
+}
+
+void FishingBoat(const Site& site, Color stripe) {
+  const std::vector<Vec2> deck = {{-1.5f, -5}, {1.5f, -5}, {1.7f, 1}, {1.1f, 4},
+                                  {0, 6.2f},   {-1.1f, 4}, {-1.7f, 1}};
+  site.Add(ExtrudeUp(deck, 1.6f, kWhite)
+               .Scaled({0.8f, 1, 0.9f})
+               .Tapered({1.25f, 1.11f})
+               .At({0, -0.3f, 0}) +
+           ExtrudeUp(deck, 0.2f, stripe).Scaled({1.03f, 1, 1.02f}).At({0, 1.2f, 0}) +
+           Block({2, 1.9f, 2.6f}, kWhite, 0.1f).At({0, 1.4f, -1.5f}) +
+           Block({2.04f, 0.5f, 2.2f}, kNavy).At({0, 2.5f, -1.25f}) +
+           Block({0.08f, 4.5f, 0.08f}, kSilver).At({0, 1.4f, 1.5f}) +
+           Panel({1.4f, 0.9f}, kRed).TwoSided().Yawed(90).At({0, 5.3f, 0.8f}));
+}
+
+void BuildQuay(const Site& world) {
+  const float edge = plan::kTown.south;
+  Pave(world, plan::kDocks, {Lerp(kConcrete, kStone, 0.45f), kGrit, level::kGround});
+  Pave(world, plan::kDockRoad, kRoadway);
+  PaintLine(world, {{46, 0, -91}, {72, 0, -91}, {98, 0, -91}, {127, 0, -91}}, 0.2f, kYellow);
+  for (float x = 10; x < 127; x += 6) {
+    world.Add((Block({3, 0.25f, 0.3f}, kYellow) + Block({3, 0.25f, 0.3f}, kCharcoal).At({3, 0, 0}))
+                  .At({x, 0, edge}));
+    world.Detail(Lathe({{0.2f, 0}, {0.16f, 0.35f}, {0.27f, 0.45f}, {0, 0.55f}}, kCharcoal, 7)
+                     .At({x, 0, edge + 0.6f}));
+  }
+  for (const auto& [x, high] : {std::pair(52.0f, 2),
+                                {59.0f, 1},
+                                {82.0f, 2},
+                                {89.0f, 3},
+                                {96.0f, 1},
+                                {112.0f, 2},
+                                {122.0f, 1}}) {
+    Containers(world.At({x, 0, -107}), high);
+  }
+  for (const Vec3 at : {Vec3(18, 0, -78), {21, 0, -78}, {27, 0, -84}})
+    Containers(world.At(at, 90), at.x < 20 ? 2 : 1);
+  BuildCrane(world.At({70, 0, -108.5f}));
+  FishingBoat(world.At({44, plan::kSeaLevel, edge - 3.5f}, 90), kBlue);
+  FishingBoat(world.At({102, plan::kSeaLevel, edge - 3.5f}, 270), kTeal);
+
+  const Site pad = world.At(plan::kHelicopter);
+  PaveCircle(pad, 7.4f, {kYellow});
+  PaveCircle(pad, 7, {kPine, kGrit, level::kPath});
+  pad.Add(Tile({0.7f, 5}, kWhite).Row(2, {3, 0, 0}) + Tile({2.3f, 0.7f}, kWhite));
+}
+
+void BuildFence(const Site& world) {
+  const float north = plan::kDocks.north;
+  ChainLinkFence(world, {{plan::kDocks.west, 0, -106}, {plan::kDocks.west, 0, -87}});
+  ChainLinkFence(world, {{plan::kDocks.west, 0, -80},
+                         {plan::kDocks.west, 0, north},
+                         {plan::kDockRoad.west - 0.5f, 0, north}});
+  ChainLinkFence(world,
+                 {{plan::kDockRoad.east + 0.5f, 0, north}, {plan::kMerchantAlley.west, 0, north}});
+  ChainLinkFence(world, {{plan::kMerchantAlley.east, 0, north}, {plan::kDocks.east, 0, north}});
+  NoticeBoard(world.At({33, 0, north + 0.5f}, 180), {"まちなか港", kNavy, kWhite, true},
+              {3.4f, 0.9f});
+  world.At({48, 0, north + 0.1f}, 180)
+      .Board({"危険", kYellow, kInk}, {0, 1.5f, 0}, {1.2f, 0.6f}, 0.03f);
+  for (const Vec3 at : {Vec3(34.5f, 0, -78), {46.5f, 0, -90}, {34, 0, -106}})
+    StreetLamp(world.At(at));
+}
+
+/// The mysterious merchant's pitch, round where he stands.
+void BuildMerchantStall(const Site& site) {
+  site.Add(Tile({2.6f, 2.4f}, kPurple).At({0, 0.005f, 0}) +
+           Box({4, 0.05f, 3.4f}, kPurple).Turned(Vec3(-8, 0, 0)).At({0, 3, 0}));
+  site.Solid(Block({0.7f, 0.7f, 1.5f}, kWood).At({1.6f, 0, 0}), kPlanks);
+  ProjectingSign(site.At({2, 0.9f, 1.9f}, 90), {"よろず屋", kInk, kGold, true}, 1.8f);
+  Lantern(site.At({-1.5f, 3.1f, 1.4f}), kLavender);
+  site.Lamp({0, 2.3f, 1}, 6, kLavender);
+}
+
+}  // namespace
+
+void BuildDocks(const Site& world) {
+  BuildQuay(world);
+  BuildFence(world);
+  BuildWarehouse(world, plan::kWarehouses[0], Lerp(kSky, kSilver, 0.5f), "第一倉庫");
+  BuildWarehouse(world, plan::kWarehouses[1], Lerp(kMint, kStone, 0.4f), "第二倉庫");
+  FurnishBossesCorner(BuildWarehouse(world, plan::kWarehouses[2], kBrick, "第三倉庫"));
+  BuildMerchantStall(world.At(plan::kMerchant));
+}
+
+}  // namespace town

@@ -1,0 +1,18 @@
+#pragma once
+
+#include "content/town/kit/site.h"
+
+/// Doors for a shell's standard doorway. The site is the middle of its threshold, facing in.
+namespace town {
+
+enum class DoorStyle { kGlazed, kLattice };
+
+/// Two leaves that slide into the wall when someone comes near.
+void SlidingDoor(const Site& doorway, DoorStyle style = DoorStyle::kGlazed);
+/// One leaf that swings inwards.
+void HingedDoor(const Site& doorway, float width, Color color);
+void ClassroomDoor(const Site& doorway);
+/// The looks of a front door that never opens.
+void ShutDoor(const Site& wall, Color color);
+
+}  // namespace town

@@ -1,0 +1,168 @@
+#include "content/town/props/plants.h"
+
+namespace town {
+namespace {
+
+/// A lumpy ball of foliage, lighter on top.
+Shape Clump(Vec3 center, Vec3 radii, Color shade, Color light, int sides = 7) {
+  Shape clump = Sphere(1, shade, sides);
+  for (Vertex& vertex : clump.vertices) {
+    const Vec3 p = vertex.position;
+    vertex.color = Lerp(shade, light, p.y * 0.7f + 0.5f);
+    vertex.position *= 1 + 0.1f * std::sin(p.x * 7 + p.y * 5 + p.z * 11 + center.x * 9);
+  }
+  return clump.Transformed(Compose(center, Euler(0, center.z * 70, 0), radii));
+}
+
+Shape Bough(std::vector<Vec3> path, float radius, Color bark) {
+  std::vector<Ring> rings;
+  for (const Vec3 point : path) {
+    rings.push_back({point, Vec2(radius)});
+    radius *= 0.7f;
+  }
+  return Loft(rings, bark, 5);
+}
+
+/// Stands the tree on the site, turned and stretched a little.
+void Plant(const Site& site, const Shape& tree, float scale, float trunkRadius) {
+  RandomSource dice = site.Dice();
+  scale *= dice.Between(0.9f, 1.12f);
+  site.Add(tree.Transformed(
+      Compose({0, -0.05f, 0}, Euler(0, dice.Between(0.0f, 360.0f), 0), Vec3(scale))));
+  if (trunkRadius > 0) site.Post(trunkRadius * scale, 2.4f * scale);
+}
+
+Shape ModelCherryTree() {
+  const Color bark = kDarkWood, shade = Lerp(kPink, kSakura, 0.45f),
+              light = Lerp(kSakura, kWhite, 0.45f);
+  Shape tree = Bough({{0, 0, 0}, {0.08f, 1.2f, 0}, {-0.1f, 2.3f, 0.1f}, {0, 4, 0}}, 0.3f, bark) +
+               Bough({{0, 1.6f, 0}, {0.8f, 2.6f, 0.1f}, {1.8f, 3.3f, 0}}, 0.14f, bark).Around(3) +
+               Clump({0, 4.9f, 0}, {1.8f, 1.25f, 1.8f}, shade, light, 8);
+  for (int i = 0; i < 7; ++i) {
+    const float size = i % 2 ? 1.05f : 1.35f;
+    const Vec3 center = Euler(0, 51.0f * i, 0) * Vec3(i % 2 ? 2.3f : 1.8f, i % 2 ? 3.5f : 4.1f, 0);
+    tree += Clump(center, Vec3(size, size * 0.72f, size), shade, light);
+  }
+  return tree;
+}
+
+Shape ModelLeafyTree() {
+  const Color shade = Lerp(kGreen, kLeaf, 0.3f), light = Lerp(kGrass, kLime, 0.4f);
+  Shape tree =
+      Bough({{0, 0, 0}, {0, 1.6f, 0.05f}, {0.1f, 3.6f, 0}}, 0.24f, Lerp(kWood, kDarkWood, 0.6f)) +
+      Clump({0, 5, 0}, {1.5f, 1.35f, 1.5f}, kLeaf, light, 8);
+  for (int i = 0; i < 4; ++i) {
+    tree += Clump(Euler(0, 90.0f * i, 0) * Vec3(1.1f, 3.5f + 0.4f * (i % 2), 0),
+                  {1.35f, 1.1f, 1.35f}, shade, Lerp(kLeaf, light, 0.6f));
+  }
+  return tree;
+}
+
+Shape ModelPineTree() {
+  Shape tree =
+      Bough({{0, 0, 0}, {0.35f, 1.1f, 0}, {-0.2f, 2.2f, 0.1f}, {0.1f, 3.3f, 0}}, 0.2f, kDarkWood);
+  for (const Vec3 pad :
+       {Vec3(0.1f, 3.45f, 0), {1.1f, 2.7f, 0.3f}, {-1.15f, 2.35f, -0.3f}, {0.3f, 2.05f, -1}}) {
+    tree += Clump(pad, {0.9f, 0.38f, 0.8f}, kPine, kGreen, 6) +
+            Beam({0, pad.y - 0.5f, 0}, pad, {0.07f, 0.07f}, kDarkWood);
+  }
+  return tree;
+}
+
+Shape Tiers(int count, int sides) {
+  Shape tiers;
+  for (int i = 0; i < count; ++i) {
+    const float t = 1.0f * i / count, radius = Lerp(2.1f, 0.6f, t);
+    tiers += Lathe({{0, 0.3f}, {radius, 0}, {0, 2 + 4.0f / count}},
+                   Lerp(kPine, kGreen, 0.25f + t / 2), sides)
+                 .DarkenedBelow(0.85f)
+                 .At({0, 2.3f + 6 * t, 0});
+  }
+  return tiers;
+}
+
+}  // namespace
+
+void CherryTree(const Site& site, float scale) {
+  static const Shape tree = ModelCherryTree();
+  Plant(site, tree, scale, 0.24f);
+  RandomSource dice = site.Dice();
+  Shape petals;
+  for (int i = 0; i < 26; ++i) {
+    const Quat turn = Euler(0, dice.Between(0.0f, 360.0f), 0);
+    petals.Append(Tile({0.07f, 0.1f}, kSakura),
+                  Compose(turn * Vec3(dice.Between(0.4f, 3.0f) * scale, 0.004f, 0), turn));
+  }
+  site.Detail(petals);
+}
+
+void LeafyTree(const Site& site, float scale) {
+  static const Shape tree = ModelLeafyTree();
+  Plant(site, tree, scale, 0.2f);
+}
+
+void PineTree(const Site& site, float scale) {
+  static const Shape tree = ModelPineTree();
+  Plant(site, tree, scale, 0.2f);
+}
+
+void Cedar(const Site& site, float scale) {
+  static const Shape tree = Lathe({{0.32f, 0}, {0.2f, 3}}, kDarkWood, 6) + Tiers(4, 7);
+  Plant(site, tree, scale, 0.26f);
+}
+
+void DistantTree(const Site& site) {
+  static const Shape trees[] = {
+      Tiers(2, 6).At({0, -2, 0}), Clump({0, 2, 0}, {3.2f, 3, 3.2f}, kPine, kLeaf),
+      Clump({1, 2, 0}, {3.4f, 2.8f, 3.4f}, kGreen, kGrass),
+      Clump({0, 2, 1}, {3, 3.2f, 3}, kPine, kGreen),
+      Clump({0, 2, 0}, {3, 2.5f, 3}, Lerp(kPink, kSakura, 0.5f), kSakura)};
+  Plant(site, trees[site.Dice().Index(std::size(trees))], 1.15f, 0);
+}
+
+void Bush(const Site& site, float scale) {
+  RandomSource dice = site.Dice();
+  const Color top = Pick(dice, {kGrass, kLeaf, kGrass, kPink});
+  Plant(site, Clump({0, 0.35f, 0}, {0.7f, 0.55f, 0.7f}, kGreen, top), scale, 0);
+}
+
+void Hedge(const Site& site, float length) {
+  site.Solid(Block({length, 1.15f, 0.7f}, kLeaf, 0.16f).DarkenedBelow(0.72f).At({0, -0.16f, 0}),
+             kTurf);
+}
+
+Shape Tulip(Color petals) {
+  return Lathe({{0.014f, 0}, {0.01f, 0.28f}}, kGreen, 3) +
+         Polygon({{0, 0}, {0.1f, 0.22f}, {0.02f, 0.14f}}, kLeaf).MirroredX().TwoSided() +
+         Lathe({{0, 0.25f}, {0.06f, 0.3f}, {0.04f, 0.39f}, {0, 0.36f}}, petals, 4);
+}
+
+void Flowers(const Site& site, Vec2 extent, int count) {
+  RandomSource dice = site.Dice();
+  Shape bed;
+  for (int i = 0; i < count; ++i) {
+    const Vec3 at(((i + 0.5f) / count - 0.5f) * extent.x, 0, dice.Between(-0.5f, 0.5f) * extent.y);
+    bed.Append(
+        Tulip(Pick(dice, {kRed, kYellow, kPink, kWhite})),
+        Compose(at, Euler(0, dice.Between(0.0f, 180.0f), 0), Vec3(dice.Between(0.85f, 1.2f))));
+  }
+  site.Detail(bed);
+}
+
+void Planter(const Site& site, float length) {
+  site.Solid(Block({length, 0.4f, 0.6f}, kBrick).DarkenedBelow(), kPavers);
+  site.Add(Block({length - 0.14f, 0.1f, 0.46f}, kLeaf).At({0, 0.36f, 0}), kTurf);
+  Flowers(site.At({0, 0.4f, 0}), {length - 0.3f, 0.3f}, static_cast<int>(length * 4));
+}
+
+void PottedPlant(const Site& site) {
+  site.Detail(Cone(0.15f, 0.21f, 0.34f, kBrick, 7) +
+              Clump({0, 0.68f, 0}, {0.3f, 0.42f, 0.3f}, kGreen, kGrass, 6));
+}
+
+void Rock(const Site& site, float scale) {
+  Plant(site, Clump({0, 0.1f, 0}, {0.7f, 0.45f, 0.55f}, kAsphalt, kConcrete, 5).Faceted(), scale,
+        0);
+}
+
+}  // namespace town

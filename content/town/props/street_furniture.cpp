@@ -1,0 +1,208 @@
+#include "content/town/props/street_furniture.h"
+
+#include "content/town/kit/paving.h"
+
+namespace town {
+namespace {
+
+constexpr float kWireHeight = 8.2f;
+
+Shape Mast(float radius, float height, Color color) {
+  return Lathe({{radius, -0.05f}, {radius * 0.75f, height}, {0, height}}, color, 6);
+}
+
+void UtilityPole(const Site& site, bool transformer) {
+  site.Add(Mast(0.16f, 9, kConcrete.Shaded(0.9f)) +
+           Box({1.7f, 0.09f, 0.09f}, kSlate).At({0, kWireHeight - 0.14f, 0}) +
+           Beam({0, 5, 0}, {1.1f, 5.4f, 0}, {0.05f, 0.05f}, kSilver) +
+           Box({0.6f, 0.1f, 0.2f}, kLamp).Glowing().At({1.3f, 5.38f, 0}));
+  if (transformer) site.Add(Cylinder(0.28f, 0.8f, kSilver, 7).At({-0.42f, 6.7f, 0}));
+  Shape sleeve;
+  for (int i = 0; i < 5; ++i) {
+    sleeve += Lathe({{0.17f, 0}, {0.17f, 0.22f}}, i % 2 ? kCharcoal : kYellow, 6)
+                  .At({0, 0.5f + 0.22f * i, 0});
+  }
+  site.Detail(
+      sleeve +
+      Block({0.07f, 0.14f, 0.07f}, kWhite).At({0, kWireHeight - 0.1f, 0}).Row(2, {1.5f, 0, 0}));
+  site.Post(0.15f, 9);
+  site.Lamp({1.5f, 4.6f, 0}, 11);
+}
+
+Shape Wire(Vec3 from, Vec3 to) {
+  std::vector<Vec3> path;
+  for (float t = 0; t < 1.01f; t += 0.2f) {
+    path.push_back(Lerp(from, to, t) + kDown * (t * (1 - t) * Distance(from, to) * 0.13f));
+  }
+  return Tube(path, 0.02f, kSlate, 3);
+}
+
+Picture DrinksPicture() {
+  return {"drinks", {96, 104}, [](Drawing& d) {
+            RandomSource dice(7);
+            d.Fill(Lerp(kWhite, kGlass, 0.4f));
+            for (float y = 5; y < 100; y += 33) {
+              for (float x = 5; x < 90; x += 15) {
+                const Color drink =
+                    Pick(dice, {kRed, kOrange, kGreen, kBlue, kDarkWood, kYellow, kPink});
+                d.Fill(Path::Rect({x, y + 2}, {10, 19}, 3), drink);
+                d.Fill(Path::Rect({x, y + 9}, {10, 5}), kWhite.WithAlpha(0.8f));
+              }
+              d.Fill(Path::Rect({0, y + 22}, {96, 8}), kCharcoal);
+              for (float x = 6; x < 90; x += 15) d.Fill(Path::Rect({x, y + 24}, {8, 3}, 1), kLime);
+            }
+          }};
+}
+
+Shape Spokeless(float radius) {
+  return Torus(radius, 0.025f, kCharcoal, 10, 3).Turned(Vec3(0, 0, 90));
+}
+
+}  // namespace
+
+void PowerLine(const Site& site, const std::vector<Vec3>& points) {
+  plan::Spot previous;
+  for (size_t i = 0; i < points.size(); ++i) {
+    const plan::Spot pole{
+        points[i], YawOf(points[std::min(i + 1, points.size() - 1)] - points[i > 0 ? i - 1 : 0])};
+    UtilityPole(site.At(pole), i % 2 == 0);
+    for (const Vec3 hook :
+         {Vec3(-0.75f, kWireHeight, 0), {0.75f, kWireHeight, 0}, {0.14f, 6.4f, 0}}) {
+      if (i > 0) site.Add(Wire(previous.ToWorld(hook), pole.ToWorld(hook)));
+    }
+    previous = pole;
+  }
+}
+
+void StreetLamp(const Site& site, bool banners) {
+  site.Add(Mast(0.08f, 4.3f, kPine) + Box({1.1f, 0.06f, 0.06f}, kPine).At({0, 4.1f, 0}) +
+           Sphere(0.21f, kLamp, 7).Glowing().At({0.52f, 3.87f, 0}).MirroredX());
+  site.Detail(Cone(0.15f, 0.1f, 0.8f, kPine, 6) +
+              Cone(0.17f, 0.03f, 0.12f, kPine, 6).At({0.52f, 4, 0}).MirroredX());
+  if (banners) site.Blade({"さくら通り", kPink, kWhite}, {0.33f, 2.95f, 0}, {0.42f, 1.3f}, 0.02f);
+  site.Post(0.1f, 4);
+  site.Lamp({0, 3.6f, 0}, 10);
+}
+
+void TrafficSignal(const Site& site) {
+  const Shape lens = Disc(0.14f, kCharcoal, 8).At({3.4f, 5.3f, -0.135f});
+  site.Add(Mast(0.1f, 5.8f, kSilver) +
+           Beam({0, 5.3f, 0.1f}, {3.4f, 5.3f, 0.1f}, {0.08f, 0.08f}, kSilver) +
+           Box({1.25f, 0.42f, 0.25f}, kWhite, 0.08f).At({3.4f, 5.3f, 0}) +
+           lens.Painted(Lerp(kTeal, kMint, 0.3f)).Glowing().At({-0.38f, 0, 0}) +
+           lens.Painted(kGold.Shaded(0.55f)) + lens.Painted(kWine.Shaded(0.7f)).At({0.38f, 0, 0}));
+  site.Detail(Box({0.34f, 0.66f, 0.2f}, kWhite).At({0.28f, 2.7f, 0}) +
+              Panel({0.24f, 0.24f}, kWine).At({0.28f, 2.86f, -0.105f}) +
+              Panel({0.24f, 0.24f}, kTeal).Glowing().At({0.28f, 2.55f, -0.105f}));
+  site.Post(0.1f, 5);
+}
+
+void RoadSign(const Site& site, const Sign& sign) {
+  site.Add(Mast(0.04f, 2.7f, kWhite) +
+           Extrude(Arc({0, 2.6f}, 0.36f, 0, 360, 12), 0.03f, sign.letters).At({0, 0, -0.05f}) +
+           Disc(0.28f, sign.board).At({0, 2.6f, -0.07f}));
+  const Picture face{"road sign " + sign.text, {48, 40}, [&](Drawing& d) {
+                       d.Fill(sign.board)
+                           .Text(sign.text, {24, 20},
+                                 {.size = 36, .color = kNavy, .bold = true, .maxLength = 46});
+                     }};
+  site.Show(face, {0, 2.6f, -0.08f}, {0.42f, 0.35f});
+  site.Post(0.05f, 2.5f);
+}
+
+void TrafficMirror(const Site& site) {
+  site.Add(Mast(0.05f, 3, kOrange) +
+           Extrude(Arc({0, 3}, 0.44f, 0, 360, 12), 0.08f, kOrange).At({0, 0, -0.06f}) +
+           Disc(0.37f, kGlass).DarkenedBelow(0.7f).At({0, 3, -0.11f}));
+  site.Post(0.05f, 3);
+}
+
+void ZebraCrossing(const Site& site, float width, float length) {
+  site.Add(Tile({width, 0.45f}, kWhite)
+               .At({0, level::kPaint + 0.003f, 0})
+               .Row(static_cast<int>(length / 0.9f), {0, 0, 0.9f}));
+  // The yellow studded paving that marks a crossing's ends.
+  site.Add(Tile({width, 0.6f}, kYellow).At({0, level::kRoad, length / 2 + 0.6f}).MirroredZ(),
+           kPavers);
+}
+
+void VendingMachine(const Site& site, Color body) {
+  site.Solid(Block({1.05f, 1.85f, 0.7f}, body, 0.03f).DarkenedBelow(0.85f));
+  site.Add(site.Print(DrinksPicture(), {0.88f, 0.95f}).At({0, 1.25f, -0.36f}).Glowing(), kPrinted);
+  site.Show(Sign{"つめた〜い", kBlue, kWhite, true}, {-0.14f, 0.63f, -0.36f}, {0.6f, 0.17f});
+  site.Detail(Panel({0.66f, 0.18f}, kInk).At({0, 0.28f, -0.36f}) +
+              Panel({0.15f, 0.22f}, kSilver).At({0.35f, 0.6f, -0.36f}));
+}
+
+void PostBox(const Site& site) {
+  site.Solid(Lathe({{0.27f, 0},
+                    {0.27f, 0.12f},
+                    {0.22f, 0.16f},
+                    {0.22f, 1.15f},
+                    {0.27f, 1.17f},
+                    {0.25f, 1.27f},
+                    {0.14f, 1.35f},
+                    {0, 1.37f}},
+                   kVermilion, 10));
+  site.Detail(Box({0.26f, 0.05f, 0.1f}, kInk).At({0, 1, -0.18f}));
+  site.Show(Sign{"〒", kVermilion, kWhite}, {0, 0.7f, -0.225f}, {0.2f, 0.2f});
+}
+
+void LitterBins(const Site& site) {
+  float x = -0.45f;
+  for (const Color lid : {kBlue, kGreen, kRed}) {
+    site.Detail((Block({0.38f, 0.7f, 0.38f}, kWhite).DarkenedBelow() +
+                 Block({0.41f, 0.2f, 0.41f}, lid).At({0, 0.7f, 0}) +
+                 Disc(0.06f, kInk, 6).At({0, 0.8f, -0.21f}))
+                    .At({x, 0, 0}));
+    x += 0.45f;
+  }
+  site.Barrier({-0.65f, 0, -0.2f}, {0.65f, 0.9f, 0.2f});
+}
+
+void Banner(const Site& site, const Sign& sign) {
+  site.Add(Mast(0.02f, 2.5f, kWhite));
+  site.Detail(Cone(0.2f, 0.1f, 0.16f, kWhite, 6) +
+              Box({0.55f, 0.02f, 0.02f}, kWhite).At({0.27f, 2.42f, 0}));
+  site.Add(site.Print(sign, {0.48f, 1.7f}).At({0, 0, -0.003f}).Around(2).At({0.28f, 1.55f, 0}),
+           kPrinted);
+}
+
+void MenuBoard(const Site& site, const Sign& sign) {
+  const Mat4 leaning = Compose({0, 0.5f, -0.14f}, Euler(14, 0, 0));
+  site.Detail(Box({0.6f, 1.02f, 0.03f}, kWood).Transformed(leaning).MirroredZ());
+  site.Detail(site.Print(sign, {0.5f, 0.84f}).At({0, 0.03f, -0.02f}).Transformed(leaning).Around(2),
+              kPrinted);
+}
+
+void NoticeBoard(const Site& site, const Sign& sign, Vec2 size) {
+  site.Solid(
+      Block({0.1f, 1.3f + size.y, 0.1f}, kDarkWood).At({size.x / 2 + 0.06f, 0, 0}).MirroredX());
+  site.Blade(sign, {0, 1.2f + size.y / 2, 0}, size, 0.06f);
+}
+
+void ParkedBicycle(const Site& site) {
+  RandomSource dice = site.Dice();
+  const Color paint = Pick(dice, {kRed, kSky, kCream, kGreen, kSilver});
+  const auto bar = [&](Vec3 from, Vec3 to) { return Beam(from, to, {0.035f, 0.035f}, paint); };
+  const Vec3 crank(0, 0.3f, 0.08f), saddle(0, 0.82f, 0.24f), stem(0, 0.98f, -0.36f);
+  site.Detail((Spokeless(0.31f).At({0, 0.33f, 0.52f}).MirroredZ() + bar(crank, saddle) +
+               bar(crank, {0, 0.72f, -0.42f}) + bar({0, 0.33f, -0.52f}, stem) +
+               bar({0, 0.33f, 0.52f}, crank) + bar({0, 0.33f, 0.52f}, {0, 0.7f, 0.2f}) +
+               Box({0.52f, 0.03f, 0.03f}, kSilver).At(stem) +
+               Box({0.15f, 0.06f, 0.25f}, kDarkWood).At(saddle) +
+               Box({0.32f, 0.22f, 0.24f}, kSilver).At({0, 0.82f, -0.58f}))
+                  .Turned(Vec3(0, dice.Between(-8.0f, 8.0f), 5)));
+}
+
+void WallClock(const Site& wall, float radius) {
+  const Shape face = Extrude(Arc({}, 1, 0, 360, 16), 0.2f, kSlate) +
+                     Disc(0.88f, kWhite, 16).Glowing().At({0, 0, -0.12f}) +
+                     (Panel({0.06f, 0.16f}, kInk).At({0, 0.72f, 0}).Around(12, kForward) +
+                      Panel({0.06f, 0.7f}, kInk).At({0, 0.3f, 0}).Turned(Vec3(0, 0, -60)) +
+                      Panel({0.09f, 0.5f}, kInk).At({0, 0.2f, 0}).Turned(Vec3(0, 0, 55)))
+                         .At({0, 0, -0.14f});
+  wall.Add(face.At({0, 0, -0.1f}).Scaled(radius));
+}
+
+}  // namespace town

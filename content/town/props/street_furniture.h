@@ -1,0 +1,32 @@
+#pragma once
+
+#include "content/town/kit/site.h"
+
+/// What stands along the roads. Fronts face -Z.
+namespace town {
+
+/// A pole at each point, with sagging wires between them. The lamps reach out to the right of the
+/// way that the points run.
+void PowerLine(const Site& site, const std::vector<Vec3>& points);
+/// A pair of globes on a post, with the shopping street's banners if asked for.
+void StreetLamp(const Site& site, bool banners = false);
+/// The arm reaches over the road towards +X.
+void TrafficSignal(const Site& site);
+void RoadSign(const Site& site, const Sign& sign);
+void TrafficMirror(const Site& site);
+/// Centred on the origin; people cross along Z.
+void ZebraCrossing(const Site& site, float width, float length);
+
+void VendingMachine(const Site& site, Color body);
+void PostBox(const Site& site);
+void LitterBins(const Site& site);
+/// A tall cloth flag outside a shop.
+void Banner(const Site& site, const Sign& sign);
+void MenuBoard(const Site& site, const Sign& sign);
+/// A sign between two legs.
+void NoticeBoard(const Site& site, const Sign& sign, Vec2 size);
+void ParkedBicycle(const Site& site);
+/// A clock face on a wall.
+void WallClock(const Site& wall, float radius);
+
+}  // namespace town

@@ -1,0 +1,66 @@
+#include <gtest/gtest.h>
+
+#include "content/town/town.h"
+#include "platform/render/material.h"
+#include "tests/support/studio.h"
+
+namespace {
+
+struct Viewpoint {
+  Vec3 from, at;
+};
+
+const std::pair<const char*, std::vector<Viewpoint>> kTours[] = {
+    {"shopping_street",
+     {{{-78.5f, 1.7f, -3}, {-50, 2, -2}},
+      {{-50, 1.7f, -1}, {0, 3, 0}},
+      {{2, 1.7f, 3}, {-12, 2.5f, -8}},
+      {{-3, 1.7f, -4}, {14, 3, 8}},
+      {{0, 1.7f, -10}, {0, 4, -30}},
+      {{30, 1.7f, 3}, {0, 3, -6}}}},
+    {"homes_and_docks",
+     {{{-66, 1.7f, -10}, {-80, 3, -1}},
+      {{-96, 1.7f, -16}, {-98, 2.5f, 20}},
+      {{-10, 1.7f, -83}, {-50, 2.5f, -85}},
+      {{-115, 1.7f, 5}, {-122, 2, -30}},
+      {{44, 1.7f, -97}, {90, 4, -96}},
+      {{-40, 1.7f, -109}, {0, 2, -122}}}},
+    {"park_and_college",
+     {{{84, 1.7f, -1}, {106, 1, 16}},
+      {{110, 1.7f, 54}, {110, 4, 80}},
+      {{108, 5.7f, 86}, {113, 6.5f, 102}},
+      {{-3, 1.7f, 43}, {0, 4, 74}},
+      {{-6, 1.7f, 62}, {-22, 2, 76}},
+      {{-41, 1.9f, 70}, {-50, 0, 88}}}},
+    {"college_rooms",
+     {{{-17, 2, 80}, {-5, 1, 85}},
+      {{12, 1.7f, 76}, {-10, 1.5f, 76}},
+      {{0, 1.7f, 77}, {0, 3.5f, 88}},
+      {{44, 1.9f, 71}, {49, 2, 90}},
+      {{8, 9, 76}, {27, 8, 83}},
+      {{-19, 1.9f, 79}, {-25, 1, 86}}}},
+};
+
+void Tour(Studio& studio, const std::string& suffix) {
+  for (const auto& [name, viewpoints] : kTours) {
+    for (const Viewpoint& view : viewpoints) {
+      studio.Look(view.from, view.at);
+      studio.AddToSheet(800, 450);
+    }
+    studio.SaveSheet(name + suffix, 2);
+  }
+}
+
+TEST(TownLook, DistrictsByDayAndNight) {
+  Studio studio;
+  TownSpots town;
+  studio.Build([&] { town = BuildTown(); });
+  Tour(studio, "");
+
+  studio.Night();
+  for (const auto& material : town.neonMaterials) material->SetKeyword("_EMISSION", true);
+  for (const Ref<Object>& object : town.neonObjects) object->SetActive(true);
+  Tour(studio, "_night");
+}
+
+}  // namespace
