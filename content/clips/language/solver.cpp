@@ -79,6 +79,12 @@ Quat HandRotation(const ArmPose& arm, const Pose& pose) {
   return FromAxes(arm.palm == Vec3() ? kOut : toForearm * -arm.palm, -fingers);
 }
 
+/// Where the elbow points for a wrist in this direction from the shoulder. It is carried over from
+/// an arm held out to the front and side, so that it turns smoothly everywhere a wrist can go.
+Vec3 RelaxedElbow(Vec3 reach) {
+  return AngleAxis(40, reach) * RotationBetween({0.6f, 0, 0.8f}, reach) * kDown;
+}
+
 void SolveArm(const ArmPose& arm, Pose& pose) {
   const Vec3 wrist = Locate(arm.wrist, pose);
   const Quat chest = pose.RotationOf(Chest);
@@ -88,11 +94,7 @@ void SolveArm(const ArmPose& arm, Pose& pose) {
   const float lift = 20 * InverseLerp(0, 0.45f, reach().y) + arm.shrug;
   pose[RightShoulder] = Euler(0, -14 * InverseLerp(0.25f, 0.5f, reach().z), lift);
 
-  // The elbow's direction is carried over from an arm held out to the front and side, so that it
-  // turns smoothly everywhere that a wrist can go.
-  const Vec3 direction = Normalized(reach());
-  const Quat carry = RotationBetween({0.6f, 0, 0.8f}, direction);
-  const Vec3 pole = AngleAxis(40 + arm.elbow, direction) * carry * kDown;
+  const Vec3 pole = AngleAxis(arm.elbow, reach()) * RelaxedElbow(reach());
   Bend(pose, RightUpperArm, wrist, chest * pole, -1);
 
   pose[RightHand] = HandRotation(arm, pose);
@@ -183,6 +185,16 @@ LegPose LegBetween(const End& from, const End& to, float share, const Pose& trun
 }
 
 }  // namespace
+
+ArmPose Swung(float forwards, float bend, float outwards) {
+  Pose pose;
+  pose[RightUpperArm] = Euler(-forwards, 0, 0) * Euler(0, 0, outwards) * Euler(0, -bend / 5, 0);
+  pose[RightLowerArm] = Euler(-bend, 0, 0);
+  const Vec3 wrist = pose.PositionOf(RightHand);
+  const Vec3 reach = Normalized(wrist - pose.PositionOf(RightUpperArm));
+  const Vec3 elbow = ProjectOnPlane(pose[RightUpperArm] * kBack, reach);
+  return {.wrist = {Chest, wrist}, .elbow = SignedAngle(RelaxedElbow(reach), elbow, reach)};
+}
 
 Pose Stance::Solve() const {
   Pose pose = ShareTwist(SolveRightSide(*this));

@@ -29,13 +29,6 @@ ArmPose AtHead(float x, float y, float z) { return {{Bone::Head, {x, y, z}}}; }
 ArmPose AtHips(float x, float y, float z) { return {{Bone::Hips, {x, y, z}}}; }
 ArmPose Fixed(Vec3 point) { return {{std::nullopt, point}}; }
 
-ArmPose Swung(float forwards, float bend, float outwards) {
-  Pose pose;
-  pose[Bone::RightUpperArm] = Euler(-forwards, 0, 0) * Euler(0, 0, outwards);
-  pose[Bone::RightLowerArm] = Euler(-bend, -bend / 5, 0);
-  return {{Bone::Chest, pose.PositionOf(Bone::RightHand)}};
-}
-
 LegPose LegPose::Knee(float degrees) const { return With(*this, &LegPose::knee, degrees); }
 LegPose LegPose::Point(float degrees) const { return With(*this, &LegPose::pitch, degrees); }
 LegPose LegPose::Turn(float degrees) const {

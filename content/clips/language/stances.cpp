@@ -66,6 +66,16 @@ Stance SitOnFloor() {
       .Arm(Both, Fixed(0.1f, 0.43f, 0.3f).Palm(kDown));
 }
 
+Stance CrossLegged() {
+  return Stand()
+      .Hips(0, 0.14f, 0)
+      .Pelvis(-8)
+      .Back(12)
+      .Leg(R, Free(-0.09f, 0.06f, 0.33f).Knee(56).Point(45))
+      .Leg(L, Free(-0.09f, 0.06f, 0.21f).Knee(56).Point(45))
+      .Arm(Both, Fixed(0.04f, 0.2f, 0.2f).Palm(kDown));
+}
+
 Stance LieOnBack() {
   return Stand()
       .Hips(0, 0.105f, 0)

@@ -20,6 +20,7 @@ Stance Kneel();
 Stance Sit();
 /// On the floor with the knees drawn up.
 Stance SitOnFloor();
+Stance CrossLegged();
 // On the floor, with the head towards -Z.
 Stance LieOnBack();
 Stance LieOnSide();

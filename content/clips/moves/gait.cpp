@@ -89,10 +89,9 @@ LegPose LegAt(const Gait& gait, const Bearing& bearing, float phase) {
 
 /// `swing` is 1 at the front and -1 at the back.
 ArmPose ArmAt(const Gait& gait, const Bearing& bearing, float swing) {
-  const float forwards = gait.armSwing * (swing - Lerp(0.15f, 0.3f, gait.running));
+  const float forwards = gait.armSwing * (swing - Lerp(0.35f, 0.3f, gait.running));
   const float bend = gait.armBend + gait.armSwing * 0.35f * swing;
   return Swung(forwards + std::max(gait.lean - 20, 0.0f), bend, bearing.armsOut + 4 * gait.running)
-      .Elbow(-8 * gait.running)
       .Curl(Lerp(0.25f, 0.9f, gait.running));
 }
 

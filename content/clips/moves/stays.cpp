@@ -118,7 +118,7 @@ ClipPtr Biting(const Stance& body) {
 ClipPtr Drinking(const Stance& body, float seconds) {
   const Stance holding = body.Arm(R, At(0.13f, 1.1f, 0.24f).Holding(kUp).Elbow(-10));
   const Stance sipping =
-      body.Back(-3).Head(-10).Arm(R, AtHead(0.085f, 1.37f, 0.18f).Holding({0, 0.6f, -1}));
+      body.Back(-3).Head(-10).Arm(R, AtHead(0.08f, 1.33f, 0.17f).Holding({0, 0.6f, -1}));
   return Loop(
       seconds,
       {{0, holding}, {0.5f, sipping}, {1.3f, sipping.Back(-3).Head(-12)}, {1.8f, holding.Head(4)}});

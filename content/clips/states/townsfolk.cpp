@@ -1,3 +1,4 @@
+#include "avatar/pose/setup_pose.h"
 #include "combat/guns/straf_movement.h"
 #include "combat/melee/end_attack.h"
 #include "content/clips/moves/moves.h"
@@ -101,6 +102,16 @@ AnimatorLayer CarryingLayer() {
   return layer;
 }
 
+AnimatorLayer PoseLayer() {
+  AnimatorLayer layer = EmptyLayer();
+  AddPoses(layer);
+  const auto leavePose = std::make_shared<LeavePose>();
+  for (AnimatorState& state : layer.states) {
+    if (state.name != "None") state.behaviours = {leavePose};
+  }
+  return layer;
+}
+
 /// Every layer but the first, which is all that differs between people.
 AnimatorController SharedLayers() {
   AnimatorController controller;
@@ -110,9 +121,7 @@ AnimatorController SharedLayers() {
   layer(Slot::kFighting) = FightingLayer();
   layer(Slot::kFlags) = FlagLayer(layer(Slot::kNpcAction));
   layer(Slot::kCarrying) = CarryingLayer();
-  AnimatorLayer poses = EmptyLayer();
-  AddPoses(poses);
-  layer(Slot::kNpcPose) = layer(Slot::kPlayerPose) = poses;
+  layer(Slot::kNpcPose) = layer(Slot::kPlayerPose) = PoseLayer();
 
   controller.defaults.Set("AttackSpeed", 1);
   controller.defaults.Set("IsGrounded", 1);

@@ -1,0 +1,143 @@
+#include "avatar/pose/setup_pose.h"
+
+#include "foundation/loading/main_object.h"
+#include "foundation/loading/player_load.h"
+#include "foundation/text/text_localizer.h"
+#include "interface/adverts/advert_lock.h"
+#include "npc/behaviour/npc_behaviour.h"
+#include "npc/population/person_manager.h"
+#include "platform/animation/animator.h"
+#include "platform/navigation/nav_agent.h"
+#include "platform/ui/graphic.h"
+#include "player/actions/action_handler.h"
+
+namespace {
+
+constexpr float kFade = 0.3f;       // seconds
+constexpr float kCircleRadius = 2;  // metres
+
+std::vector<Ref<NpcBehaviour>> Followers() {
+  std::vector<Ref<NpcBehaviour>> followers = Manager<PersonManager>()->npcBehaviour;
+  std::erase_if(followers, [](const Ref<NpcBehaviour>& npc) {
+    return !npc || npc->behaviourMode != BehaviourMotor::BehaviourMode::FOLLOW;
+  });
+  return followers;
+}
+
+void Halt(NpcBehaviour& follower) {
+  follower.BehaviourUpdate(BehaviourMotor::ActionMode::POSE, BehaviourMotor::BehaviourMode::FOLLOW);
+}
+
+void Station(NpcBehaviour& follower, Vec3 position, Vec3 facing) {
+  Halt(follower);
+  follower.agent->SetEnabled(false);
+  follower.Owner().SetPose(position, LookRotation(facing));
+  follower.agent->SetEnabled(true);
+}
+
+/// One `step` apart, beginning one step from the player, and all facing as the player does.
+void LineUp(Vec3 step) {
+  const Object& player = *PlayerLoad::player;
+  Vec3 position = player.Position();
+  for (const Ref<NpcBehaviour>& follower : Followers()) {
+    Station(*follower, position += step, player.Forward());
+  }
+}
+
+void RestoreHands(kThirdPersonInput& input) {
+  if (input.HasStowedMotionType()) input.RestoreMotionType();
+}
+
+}  // namespace
+
+void SetupPose::StrikeNext(const Family& family, int& number, int last) {
+  const Ref<ReWardHandler> lock = Get<ReWardHandler>();
+  if (lock && lock->unLock == 0) return;
+
+  PoseStart();
+  stateName = family.prefix + std::to_string(number);
+  SetChildText(1, TextLocalizer::textSet(family.japanese, family.english) + std::to_string(number));
+  if (withPoseNum != kFollowersOnly) animator->CrossFade(stateName, kFade, poseLayer);
+  NpcPose(stateName);
+  number = number < last ? number + 1 : 0;
+}
+
+void SetupPose::FindPlayer() {
+  if (!animator) animator = Player<Animator>();
+  if (!actionHandler) actionHandler = Player<ActionHandler>();
+}
+
+void SetupPose::SetChildText(size_t child, std::string text) {
+  Owner().Children().at(child)->Get<Text>()->text = std::move(text);
+}
+
+void SetupPose::PoseStart() {
+  FindPlayer();
+  actionHandler->kTpi->StowMotionType();
+  if (actionHandler->actionMode != ActionManager::ActionMode::STAY) return;
+
+  actionHandler->UpdateActionMode(ActionManager::ActionMode::IDLE);
+  // Or the camera would go on framing the seat or the bed.
+  actionHandler->isStayName = StayPoint::AnimName::None;
+  if (const Ref<UseObject> spot =
+          actionHandler->col ? actionHandler->col->Get<UseObject>() : nullptr) {
+    spot->inUse = false;
+  }
+  animator->CrossFade("None", kFade, ActionManager::actionLayer);
+}
+
+void SetupPose::PoseEnd() {
+  FindPlayer();
+  animator->CrossFade("None", kFade, poseLayer);
+  RestoreHands(*actionHandler->kTpi);
+}
+
+void SetupPose::NpcPose(const std::string& stateName) {
+  if (withPoseNum == kPlayerOnly) return;
+  for (const Ref<NpcBehaviour>& follower : Followers()) {
+    Halt(*follower);
+    follower->animator->CrossFade(stateName, kFade, npcPoseLayer);
+  }
+}
+
+void SetupPose::NpcPoseEnd() {
+  for (const Ref<NpcBehaviour>& npc : Manager<PersonManager>()->npcBehaviour) {
+    if (npc && npc->actionMode == BehaviourMotor::ActionMode::POSE) {
+      npc->animator->CrossFade("None", kFade, npcPoseLayer);
+    }
+  }
+}
+
+void SetupPose::OnNpcWithPose() {
+  withPoseNum = withPoseNum < kFollowersOnly ? withPoseNum + 1 : kPlayerOnly;
+  SetChildText(0, WhoPosesLabel());
+}
+
+std::string SetupPose::WhoPosesLabel() {
+  switch (withPoseNum) {
+    case kEverybody:
+      return TextLocalizer::textSet("NPCも同様に\nポーズ", "NPCs also\nPose");
+    case kFollowersOnly:
+      return TextLocalizer::textSet("NPCのみ\nポーズ", "NPCs Only\nPose");
+    default:
+      return TextLocalizer::textSet("プレイヤーのみ\nポーズ", "Player Only\nPose");
+  }
+}
+
+void SetupPose::AlignmentRound() {
+  const std::vector<Ref<NpcBehaviour>> followers = Followers();
+  const Vec3 center = PlayerLoad::player->Position();
+  for (size_t i = 0; i < followers.size(); ++i) {
+    const Vec3 outwards = Euler(0, 360.0f * i / followers.size(), 0) * kForward;
+    Station(*followers[i], center + outwards * kCircleRadius, -outwards);
+  }
+}
+
+void SetupPose::AlignmentLineZ() { LineUp(-PlayerLoad::player->Forward()); }
+
+void SetupPose::AlignmentLineX() { LineUp(PlayerLoad::player->Right()); }
+
+void LeavePose::OnStateExit(Animator& animator, const AnimatorState&) const {
+  const Ref<kThirdPersonInput> input = animator.Get<kThirdPersonInput>();
+  if (input && animator.InState("None", SetupPose::kPlayerLayer)) RestoreHands(*input);
+}

@@ -1,0 +1,254 @@
+// Contact sheets of every clip and pose on a dressed figure, for looking at.
+
+#include <gtest/gtest.h>
+
+#include "content/clips/controllers.h"
+#include "content/clips/measures.h"
+#include "content/items/items.h"
+#include "content/people/figure.h"
+#include "platform/animation/animator.h"
+#include "platform/assets/assets.h"
+#include "platform/kits/ik/full_body_ik.h"
+#include "platform/kits/ik/hand_holding.h"
+#include "platform/render/renderer.h"
+#include "player/items/item.h"
+#include "tests/support/studio.h"
+
+namespace {
+
+/// One row of a sheet.
+struct Take {
+  const char* state;
+  int layer = 0;
+  float yaw = 55;
+  const char* parameter = "";
+  float value = 0;
+  const char* item = nullptr;
+};
+
+class ClipSheets : public testing::Test {
+ protected:
+  void Cast(const char* controller, Role role = Role::kCivilian) {
+    RegisterWardrobe();
+    RegisterClips();
+    RegisterItems();
+    studio.AddGround();
+    animator = Figure(controller, role);
+  }
+
+  Ref<Animator> Figure(const char* controller, Role role) {
+    Ref<Animator> still;
+    studio.Build([&] {
+      Object& figure = Object::Create("Figure");
+      BuildDressedFigure(figure, role);
+      still = AddAnimator(figure, controller);
+    });
+    still->speed = 0;
+    still->measuresPace = false;
+    still->alwaysPose = true;
+    return still;
+  }
+
+  /// Holds the figure at one moment, and checks that no joint has gone through the floor.
+  void Show(const std::string& state, int layer, float progress) {
+    animator->Play(state, layer, progress);
+    animator->PoseNow();
+    animator->SetEnabled(false);
+    if (state.starts_with("Fly") || state.starts_with("Jump")) return;  // there is no floor
+    for (const Bone bone : kEnumValues<Bone>) {
+      EXPECT_GT(animator->BoneObject(bone)->Position().y, -0.035f) << state << ' ' << NameOf(bone);
+    }
+  }
+
+  void Frame(float yaw) {
+    const Vec3 middle(0, 0.86f, 0);
+    studio.Look(middle + Euler(-12, yaw, 0) * kForward * 6.3f, middle, 20);
+    studio.AddToSheet(200, 220);
+  }
+
+  Ref<Object> Hold(const char* key) {
+    if (!key) return nullptr;
+    const Ref<Object> item = Assets::Instantiate(key).Result();
+    const Item& grip = *item->Get<Item>();
+    const MeshRenderer& shape = *item->Get<MeshRenderer>();
+    Object& look =
+        animator->BoneObject(Bone::RightHand)->AddChild("Item", grip.pos[0], Euler(grip.rot[0]));
+    look.Add<MeshRenderer>(shape.SharedMesh(), shape.SharedMaterial());
+    Destroy(item);
+    return look;
+  }
+
+  void Film(const char* name, const std::vector<Take>& takes) {
+    constexpr int kColumns = 10;
+    for (const Take& take : takes) {
+      ASSERT_TRUE(animator->HasState(take.state, take.layer)) << take.state;
+      animator->SetFloat(take.parameter, take.value);
+      const Ref<Object> item = Hold(take.item);
+      for (int column = 0; column < kColumns; ++column) {
+        Show(take.state, take.layer, static_cast<float>(column) / kColumns);
+        Frame(take.yaw);
+      }
+      Destroy(item);
+      animator->SetFloat(take.parameter, 0);
+      animator->Play(take.layer == 0 ? "Idle" : "None", take.layer);
+    }
+    studio.SaveSheet(name, kColumns);
+  }
+
+  Studio studio;
+  Ref<Animator> animator;
+};
+
+constexpr int kFighting = 2;
+constexpr int kAction = 4;
+
+TEST_F(ClipSheets, OnFoot) {
+  Cast(controllers::kWoman);
+  Film("gaits", {{"Idle", 0, 20},
+                 {"Move", 0, 90, "Pace", 1.65f},
+                 {"Move", 0, 15, "Pace", 1.65f},
+                 {"Move", 0, 90, "Pace", 3},
+                 {"Move", 0, 90, "Pace", 6},
+                 {"Move", 0, 165, "Pace", 6},
+                 {"Crouch", 0, 80, "Pace", 3}});
+  Film("off_the_ground", {{"Jump"},
+                          {"JumpMove", 0, 80},
+                          {"Land"},
+                          {"Swim", 0, 70, "Pace", 3},
+                          {"Fly", 0, 70, "Pace", 3},
+                          {"FlyUp"},
+                          {"GetUp"}});
+}
+
+TEST_F(ClipSheets, Stays) {
+  Cast(controllers::kWoman);
+  Film("seated", {{"IsSit", kAction},
+                  {"IsSitB", kAction},
+                  {"IsSitC", kAction},
+                  {"IsTyping", kAction},
+                  {"IsSitEat", kAction, 55, "EatType", 1},
+                  {"IsSitEat", kAction, 55, "EatType", 3},
+                  {"IsDrive", kAction}});
+  Film("stays", {{"IsSleep", kAction},
+                 {"IsSleepB", kAction},
+                 {"IsTeach", kAction, 10},
+                 {"IsEat", kAction, 30},
+                 {"IsShower", kAction, 30},
+                 {"IsPushUps", kAction, 80},
+                 {"IsSquat", kAction}});
+}
+
+TEST_F(ClipSheets, GesturesAndFeats) {
+  Cast(controllers::kMan, Role::kPolice);
+  Film("talk", {{"IsTalkA", kAction, 25},
+                {"IsTalkB", kAction, 25},
+                {"IsTalkC", kAction, 25},
+                {"IsTalkD", kAction, 25},
+                {"IsKiss", kAction, 70},
+                {"IsTell", kAction, 70},
+                {"IsBye", kAction, 10}});
+  Film("feats", {{"IsPhone", kAction, 25},
+                 {"Ducking", kAction},
+                 {"IsPushdown", kAction, 80},
+                 {"IsDieBackwards", kAction, 80},
+                 {"IsTobibako", kAction, 70},
+                 {"IsHit", kAction},
+                 {"IsAttack", kFighting, 70}});
+}
+
+TEST_F(ClipSheets, Blows) {
+  Cast(controllers::kMan, Role::kPolice);
+  Film("blows", {{"IsKick", kFighting, 75},
+                 {"IsOneHandAtk_0", kFighting, 75, "", 0, "WEAPON_KitchenKnife"},
+                 {"IsOneHandAtk_1", kFighting, 75, "", 0, "WEAPON_Frypan"},
+                 {"IsOneHandAtk_2", kFighting, 45, "", 0, "WEAPON_Katana"},
+                 {"IsTowHandAtk_0", kFighting, 75, "", 0, "WEAPON_Hammer"},
+                 {"IsTowHandAtk_1", kFighting, 45, "", 0, "WEAPON_Bat"},
+                 {"IsTowHandAtk_3", kFighting, 60, "", 0, "WEAPON_IronPipe"},
+                 {"IsShoot", kFighting, 70, "", 0, "WEAPON_M4"}});
+}
+
+TEST_F(ClipSheets, Together) {
+  Cast(controllers::kMan, Role::kPolice);
+  Object& carrier = animator->Owner();
+  const Ref<Animator> other = Figure(controllers::kWoman, Role::kCivilian);
+  const auto goRound = [&] {
+    for (const float yaw : {0, 50, 90, 180, 290}) Frame(yaw);
+  };
+
+  other->Owner().SetParent(animator->BoneObject(Bone::Spine));
+  other->Owner().SetLocalPose(measures::kDakkoPosition, Euler(measures::kDakkoEuler));
+  animator->Play("IsDakko", 7);
+  other->Play("IsDakko", 1);
+  goRound();
+  other->Owner().SetLocalPose(measures::kCarryPosition, Euler(measures::kCarryEuler));
+  animator->Play("IsCarry", 7);
+  other->Play("RagdollCarry");
+  goRound();
+
+  animator->Play("None", 7);
+  other->Play("Idle");
+  other->Owner().SetParent(carrier);
+  other->Owner().SetLocalPose(kRight * 0.5f, {});
+  HandHolding& hands = *Assets::Instantiate(controllers::kHandsTarget).Result()->Get<HandHolding>();
+  hands.rightHandChar = carrier.Add<FullBodyIk>();
+  hands.leftHandChar = other->Owner().Add<FullBodyIk>();
+  hands.rightHandChar->rightHand = hands.leftHandChar->leftHand = {nullptr, 1, 1, 1};
+  hands.SetEnabled(true);
+  goRound();
+  EXPECT_LT(Distance(animator->BoneObject(Bone::RightFingers)->Position(),
+                     other->BoneObject(Bone::LeftFingers)->Position()),
+            0.06f);
+  studio.SaveSheet("together", 5);
+}
+
+TEST_F(ClipSheets, Riders) {
+  Cast(controllers::kMan, Role::kPolice);
+  animator->Play("Cycle");
+  Frame(80);
+  animator->Owner().SetPosition(kUp * 0.8f);
+  animator->Play("IsHorseRide", kAction);
+  Frame(40);
+  animator->Owner().SetPosition({});
+  animator->SetController(Assets::Load<AnimatorController>("RiderAnim/Biker"));
+  Frame(20);
+  animator->SetLayerWeight(3, 0);
+  Frame(80);
+  animator->SetFloat("lean", 1);
+  Frame(0);
+  EXPECT_GT(animator->BoneObject(Bone::Head)->Position().x, 0.15f);
+  studio.SaveSheet("riders", 5);
+}
+
+TEST_F(ClipSheets, Enemies) {
+  Cast(controllers::kEnemy, Role::kPolice);
+  Film("enemies", {{"Draw"},
+                   {"Pistol Run", 0, 60, "Pace", 3},
+                   {"Shoot"},
+                   {"Cover"},
+                   {"Attack"},
+                   {"Death", 0, 80}});
+}
+
+TEST_F(ClipSheets, Poses) {
+  Cast(controllers::kWoman);
+  const std::pair<std::string, int> families[] = {
+      {"FemaleStand", 26}, {"FemaleSit", 16}, {"Male", 28}, {"Neta", 26}, {"EverydayLife", 24}};
+  for (const auto& [family, count] : families) {
+    for (int number = 0; number < count; ++number) {
+      const std::string state = family + std::to_string(number);
+      ASSERT_TRUE(animator->HasState(state, 12)) << state;
+      Show(state, 12, 0);
+      Frame(28);
+    }
+    studio.SaveSheet(family, 7);
+  }
+  Film("Dance", {{"Dance0", 12, 10},
+                 {"Dance1", 12, 10},
+                 {"Dance2", 12, 10},
+                 {"Dance3", 12, 10},
+                 {"Dance4", 12, 10},
+                 {"Dance5", 12, 10}});
+}
+
+}  // namespace
