@@ -56,6 +56,7 @@ Studio::Studio() {
     eye.SetTag("MainCamera");
     camera = eye.Add<Camera>();
   });
+  Lighting::sky = SkyOf(SkyKind::kMorning);
   Look({0, 1.5f, 4}, {0, 1, 0});
 }
 

@@ -10,8 +10,8 @@ namespace {
 
 constexpr Color kDayHorizon = Color::Hex(0xDCEFF8);
 constexpr Color kDayZenith = Color::Hex(0x5AA5F0);
-constexpr Color kDayAmbient{0.73f, 0.76f, 0.9f};
-constexpr Color kDaySun{0.29f, 0.25f, 0.08f};
+constexpr Color kDayAmbient{0.8f, 0.83f, 0.95f};
+constexpr Color kDaySun{0.23f, 0.2f, 0.05f};
 /// The share of the ambient light that is left at intensity 0, so that night stays readable.
 constexpr float kAmbientFloor = 0.45f;
 constexpr Vec3 kIndoorShade{0.83f, 0.82f, 0.89f};

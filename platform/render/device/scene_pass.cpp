@@ -202,7 +202,7 @@ void ScenePass::SetSharedUniforms(Program& program, uint32_t features) const {
 void ScenePass::SetLight(Program& program, const Draw& draw) const {
   const Material& material = *draw.material;
   Tones tones = atmosphere_.TonesIn(draw.room);
-  Vec3 ramp{0.02f, 0.1f, 0.07f};
+  Vec3 ramp{0.02f, 0.1f, 0.05f};
   Vec3 shadowOffset;
   if (IsToon(material.shader)) {
     // People are lit as on a film set: partly from the camera, in a warmer shade, and never so

@@ -120,9 +120,9 @@ vec3 Illumination() {
   vec2 edge = abs(shadowAt.xy - .5);
   lit *= max(texture(shadowMap, shadowAt), smoothstep(.42, .5, max(edge.x, edge.y)));
 #endif
-  vec3 light = mix(shadeTone, litTone, lit) * (1. + ramp.z * (facingAndGlow.x - .7));
+  vec3 light = mix(shadeTone, litTone, lit) * (1. + ramp.z * (facingAndGlow.x - .4));
 #if LAMPS
-  light += min(Lamplight(), 1.) * max(1.08 - light, 0.);
+  light += min(Lamplight(), 1.) * max(vec3(1.05, .93, .8) - light, 0.) * .9;
 #endif
   return mix(light, vec3(1.06), facingAndGlow.y);
 }

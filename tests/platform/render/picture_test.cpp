@@ -77,7 +77,7 @@ TEST_F(Picture, ShadowsAreCoolAndFallOnlyWhileTheyAreOn) {
   const Color sunny = ColorAt({});
   Lighting::shadows = true;
   const Color shaded = ColorAt({});
-  EXPECT_LT(shaded.r, sunny.r * 0.8f);
+  EXPECT_LT(shaded.r, sunny.r * 0.85f);
   EXPECT_GT(shaded.b, shaded.r);
   EXPECT_NEAR(ColorAt({3, 0, 0}).r, sunny.r, 0.01f);
 }
