@@ -1,6 +1,7 @@
 #include "content/content.h"
 
 #include "content/clips/controllers.h"
+#include "content/combat/combat.h"
 #include "content/items/items.h"
 #include "content/people/figure.h"
 #include "content/scenes/scenes.h"
@@ -14,6 +15,7 @@ void RegisterContent() {
   RegisterMusic();
   RegisterClips();
   RegisterItems();
+  RegisterCombat();
   RegisterScreens();
   RegisterWardrobe();
 

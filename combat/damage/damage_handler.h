@@ -13,9 +13,6 @@ class Stats;
 /// Hits come as trigger contacts of weapons and cars, and as messages.
 class DamageHandler : public Component {
  public:
-  /// Goes up from a player who is about to fall, so that any ride lets them off.
-  static constexpr char kGetOffMessage[] = "GetOffRide";
-
   // Found at start. Each of the first three marks a kind of receiver.
   Ref<NpcBehaviour> npcBehaviour;
   Ref<ObjectManager> objectManager;

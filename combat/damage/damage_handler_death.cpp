@@ -14,6 +14,7 @@
 #include "platform/physics/physics.h"
 #include "player/actions/action_handler.h"
 #include "player/stats/status_manager.h"
+#include "vehicles/vehicle_handler.h"
 
 void DamageHandler::DeathHandler(float hp) {
   if (IsPlayer()) PlayerDie(hp);
@@ -37,7 +38,7 @@ void DamageHandler::PlayerDown() {
 }
 
 void DamageHandler::FellPlayer() {
-  Owner().SendUp(kGetOffMessage);
+  Get<VehicleHandler>()->GetOffAtOnce();
   ActionHandler& player = *Get<ActionHandler>();
   player.EndHoldOn(player.dakko);
   player.EndHoldOn(player.holdHand);

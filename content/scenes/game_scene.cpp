@@ -1,5 +1,6 @@
 #include "avatar/look/character_manager.h"
 #include "avatar/look/shader_change.h"
+#include "content/combat/combat.h"
 #include "content/scenes/scenes.h"
 #include "content/screens/hud.h"
 #include "content/sky/skies.h"
@@ -53,5 +54,6 @@ SceneBuild BuildGameScene() {
   const TownSpots town = BuildTown();
   manager.Get<MapManager>()->neonMaterial = town.neonMaterials;
   manager.Get<MapManager>()->neonObject = town.neonObjects;
+  AddCombatScenery();
   co_return;
 }
