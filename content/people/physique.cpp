@@ -175,7 +175,10 @@ SkinWeights TrunkSkin(Vec3 position) {
 
 SkinWeights SkirtSkin(Vec3 position) {
   if (position.y > RestPosition(Bone::RightUpperLeg).y + kSkirtOffset.y) return TrunkSkin(position);
-  return Mix(OnBone(kBoneCount), OnBone(kBoneCount + 1), Between(-0.07f, 0.07f, position.x));
+  const SkinWeights thighs =
+      Mix(OnBone(kBoneCount), OnBone(kBoneCount + 1), Between(-0.07f, 0.07f, position.x));
+  // The front lags behind a raised thigh, and so comes to lie on the lap instead of gaping.
+  return Mix(thighs, OnBone(Bone::Hips), 0.2f * InverseLerp(0.07f, 0.2f, position.z));
 }
 
 SkinWeights ArmSkin(Vec3 position) {

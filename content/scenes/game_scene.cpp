@@ -3,6 +3,7 @@
 #include "content/combat/combat.h"
 #include "content/scenes/scenes.h"
 #include "content/screens/hud.h"
+#include "content/screens/pose_panel.h"
 #include "content/sky/skies.h"
 #include "content/town/town.h"
 #include "content/town/town_plan.h"
@@ -41,6 +42,7 @@ Object& BuildManager() {
   manager.Add<MapManager>();
 
   UIManager& hud = BuildHud(manager);
+  BuildPosePanel(hud);
   manager.Add<MissionManager>().mainUI = hud;
   return manager;
 }

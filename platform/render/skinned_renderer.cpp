@@ -5,6 +5,17 @@ namespace {
 /// Limbs that bend can reach a little farther from the anchor than they do at rest.
 constexpr float kReachAllowance = 1.2f;
 
+/// Level by level, because somebody who is carried hangs deeper and has bones of the same names.
+Ref<Object> NearestBelow(Object& top, std::string_view name) {
+  std::vector<Object*> queue{&top};
+  for (size_t next = 0; next < queue.size(); ++next) {
+    Object* object = queue[next];
+    if (object->Name() == name) return object;
+    queue.insert(queue.end(), object->Children().begin(), object->Children().end());
+  }
+  return nullptr;
+}
+
 }  // namespace
 
 SkinnedRenderer::SkinnedRenderer(std::shared_ptr<Mesh> mesh, std::shared_ptr<Material> material) {
@@ -45,9 +56,9 @@ void SkinnedRenderer::ChooseAnchor() {
 }
 
 Ref<Object> SkinnedRenderer::FindBone(std::string_view name) const {
-  if (Ref<Object> bone = rootBone_ ? rootBone_->Descendant(name) : nullptr) return bone;
+  if (Ref<Object> bone = rootBone_ ? NearestBelow(*rootBone_, name) : nullptr) return bone;
   for (Ref<Object> above = Owner(); above; above = above->Parent()) {
-    if (Ref<Object> bone = above->Descendant(name)) return bone;
+    if (Ref<Object> bone = NearestBelow(*above, name)) return bone;
   }
   return nullptr;
 }

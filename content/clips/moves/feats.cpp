@@ -137,7 +137,7 @@ ClipPtr CarriedInArms() {
 }
 
 ClipPtr CarryingOnShoulder() {
-  return Breathing(Stand().Head(0, 0, -10).Arm(R, At(0.16f, 1.2f, 0.33f).Elbow(25).Palm(kBack)));
+  return Breathing(Stand().Head(0, 0, -10).Arm(R, At(0.2f, 1.04f, 0.34f).Elbow(25).Palm(kBack)));
 }
 
 ClipPtr CarriedOnShoulder() {

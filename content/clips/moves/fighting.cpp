@@ -49,8 +49,8 @@ Blow Kick() {
                              .Head(14, 22)
                              .Arm(R, Swung(-25, 40, 30).Fist());
   return {Guard(), standing.Pelvis(-6, -22).Back(6, 14).Leg(R, Free(0.06f, 0.52f, 0.22f)),
-          kicking.Leg(R, Free(0.02f, 0.8f, 1.0f).Point(-10)),
-          kicking.Pelvis(-3).Leg(R, Free(0, 0.8f, 0.96f).Point(0))};
+          kicking.Leg(R, Free(0.02f, 0.84f, 1.08f).Point(-10)),
+          kicking.Pelvis(-3).Leg(R, Free(0, 0.84f, 1.05f).Point(0))};
 }
 
 Blow Slash() {

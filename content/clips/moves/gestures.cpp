@@ -5,7 +5,7 @@ namespace clips {
 namespace {
 
 ClipPtr Chatting() {
-  const Stance offering = Stand().Head(-2, 0, 5).Arm(R, At(0.27f, 1.07f, 0.25f).Palm(kUp).Open());
+  const Stance offering = Stand().Head(-2, 0, 5).Arm(R, At(0.37f, 1.15f, 0.25f).Palm(kUp).Open());
   const Stance nodding = Stand().Back(3).Head(10).Arm(R, At(0.17f, 1.04f, 0.24f).Palm(kIn));
   return Loop(1.5f,
               {{0, nodding}, {0.45f, offering}, {0.75f, offering.Head(9)}, {1.05f, offering}});
@@ -44,7 +44,7 @@ ClipPtr Peck() {
                              .Back(9)
                              .Head(-24, 0, 8)
                              .Leg(Both, Planted(0.07f, 0, 22));
-  const Stance glad = Stand().Head(12).Arm(L, BehindBack()).Arm(R, BehindHead());
+  const Stance glad = shy.Head(6).Leg(L, Planted(0.05f, -0.2f, 40));
   return Once({{0, shy},
                {1.1f, shy.Back(0, 8).Head(-6)},
                {1.7f, leaning},
@@ -76,15 +76,15 @@ ClipPtr AskingOut() {
 
 ClipPtr Waving() {
   const auto wave = [](float x) {
-    return Stand().Back(0, 0, -4).Head(0, 0, 7).Arm(R, At(x, 1.52f, 0.13f).Palm(kForward).Open());
+    return Stand().Back(0, 0, -4).Head(0, 0, 7).Arm(R, At(x, 1.6f, 0.1f).Palm(kForward).Open());
   };
-  return Once({{0, wave(0.27f)},
-               {0.3f, wave(0.42f)},
-               {0.5f, wave(0.24f)},
-               {0.7f, wave(0.42f)},
-               {0.9f, wave(0.24f)},
-               {1.1f, wave(0.42f)},
-               {1.3f, wave(0.3f)}});
+  return Once({{0, wave(0.33f)},
+               {0.3f, wave(0.52f)},
+               {0.5f, wave(0.33f)},
+               {0.7f, wave(0.52f)},
+               {0.9f, wave(0.33f)},
+               {1.1f, wave(0.52f)},
+               {1.3f, wave(0.38f)}});
 }
 
 ClipPtr Phoning() {

@@ -150,14 +150,14 @@ ClipPtr Hovering(float climb) {
 
 Motion Flying() {
   const Stance level = Stand().Hips(0, 1.0f, -0.1f).Leg(Both, Hanging(0.06f, 0.085f, 0).Point(55));
-  const Stance gliding = level.Pelvis(62)
+  const Stance gliding = level.Pelvis(44)
                              .Back(-12)
-                             .Head(-38)
+                             .Head(-28)
                              .Leg(L, Hanging(0.07f, 0.24f, -0.24f).Point(50))
                              .Arm(Both, Swung(-18, 10, 62).Palm(kForward).Open());
-  const Stance dashing = level.Pelvis(86)
+  const Stance dashing = level.Pelvis(72)
                              .Back(-10)
-                             .Head(-55)
+                             .Head(-48)
                              .Arm(R, At(0.15f, 1.82f, 0.1f).Palm(kForward).Fist())
                              .Arm(L, Swung(-8, 8, 10).Fist());
   return {Animator::kPace,

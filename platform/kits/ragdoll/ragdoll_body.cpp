@@ -44,8 +44,10 @@ constexpr PartPlan kParts[] = {
 void RagdollBody::BuildParts() {
   parts_ = Owner().AddChild("Ragdoll");
   parts_->SetActive(false);
+  Skeleton skeleton;
+  skeleton.Bind(Owner());
   for (const PartPlan& plan : kParts) {
-    const Ref<Object> bone = Owner().Descendant(NameOf(plan.bone));
+    const Ref<Object> bone = skeleton[plan.bone];
     Object& part =
         parts_->AddChild("Ragdoll" + NameOf(plan.bone), Owner().PointToLocal(bone->Position()));
     part.SetLayer(Layer::Ragdoll);

@@ -1,0 +1,123 @@
+#include <gtest/gtest.h>
+
+#include "foundation/loading/main_object.h"
+#include "foundation/loading/player_load.h"
+#include "npc/behaviour/npc_behaviour.h"
+#include "npc/population/person_manager.h"
+#include "platform/animation/animator.h"
+#include "player/actions/action_handler.h"
+#include "tests/support/playtest.h"
+
+namespace {
+
+std::string_view PlayersPose() { return Player<Animator>()->StateName(12); }
+std::string_view PoseOf(const NpcBehaviour& npc) { return npc.animator->StateName(5); }
+
+std::vector<Ref<NpcBehaviour>> ArrangeFollowers(Playtest& game, size_t count) {
+  const auto& people = Manager<PersonManager>()->npcBehaviour;
+  game.WaitUntil([&] { return people.size() > count; }, 60, "enough people");
+  const std::vector followers(people.begin(), people.begin() + count);
+  for (const Ref<NpcBehaviour>& npc : followers) {
+    npc->BehaviourUpdate(BehaviourMotor::ActionMode::IDLE, BehaviourMotor::BehaviourMode::FOLLOW);
+  }
+  return followers;
+}
+
+TEST(Poses, EachPressStrikesTheNextPoseAndSettingOffEndsIt) {
+  Playtest game;
+  game.StartNewGame();
+  kThirdPersonInput& input = *Player<kThirdPersonInput>();
+  const ItemData::MotionType held = input.motionSelectedValue.Value();
+  game.Tap("Pose");
+  for (const int number : {0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 0}) {
+    game.Tap("SitPose");
+    EXPECT_EQ(PlayersPose(), "FemaleSit" + std::to_string(number));
+  }
+  EXPECT_TRUE(game.Shows("SitPose\n0"));
+  EXPECT_EQ(input.motionSelectedValue.Value(), ItemData::MotionType::EMPTY_HANDS);
+  game.Tap("End Pose");
+  EXPECT_EQ(PlayersPose(), "None");
+
+  game.Tap("MalePose");
+  game.Tap("Close");
+  EXPECT_EQ(PlayersPose(), "Male0");
+  game.Stick({0, 1}, 0.5f);
+  EXPECT_EQ(PlayersPose(), "None");
+  EXPECT_EQ(input.motionSelectedValue.Value(), held);
+}
+
+TEST(Poses, ALockedFamilyDoesNothingUntilItsAdvertHasBeenWatched) {
+  Playtest game({.japanese = true});
+  game.StartNewGame();
+  game.Tap("ポーズ");
+  game.Shot("panel_japanese");
+  game.Tap("ダンス");
+  EXPECT_EQ(PlayersPose(), "None");
+  game.Tap("はい");
+  game.Wait(5);
+  game.Tap("ダンス");
+  EXPECT_EQ(PlayersPose(), "Dance0");
+}
+
+TEST(Poses, APoseEndsAStayAndFreesTheSeat) {
+  Playtest game;
+  game.StartNewGame();
+  Object& desk = game.Nearest("MyDesk");
+  game.ArrangePlayerNear(desk);
+  game.WalkTo(desk, 0.3f);
+  game.Press("Action");
+  const ActionHandler& actions = *Player<ActionHandler>();
+  ASSERT_EQ(actions.actionMode, ActionManager::ActionMode::STAY);
+  const Ref<UseObject> seat = actions.col->Get<UseObject>();
+
+  game.Tap("Pose");
+  game.Tap("StandPose");
+  EXPECT_EQ(PlayersPose(), "FemaleStand0");
+  EXPECT_NE(actions.actionMode, ActionManager::ActionMode::STAY);
+  EXPECT_EQ(actions.isStayName, StayPoint::AnimName::None);
+  EXPECT_FALSE(seat->inUse);
+}
+
+TEST(Poses, FollowersLineUpAndPoseAsTheyAreTold) {
+  Playtest game;
+  game.StartNewGame();
+  const std::vector<Ref<NpcBehaviour>> followers = ArrangeFollowers(game, 4);
+  const Object& player = game.PlayerObject();
+  game.ArrangePlayerNear(game.Nearest("Tobibako"), 4);
+  const auto expectAt = [&](int follower, Vec3 offset, Vec3 facing) {
+    const Object& npc = followers[follower]->Owner();
+    EXPECT_LT(Distance(npc.Position(), player.Position() + offset), 0.15f) << follower;
+    EXPECT_LT(AngleBetween(npc.Forward(), facing), 2) << follower;
+  };
+
+  game.Tap("Pose");
+  game.Tap("Circle");
+  game.Wait(1);
+  expectAt(0, {0, 0, 2}, {0, 0, -1});
+  expectAt(1, {2, 0, 0}, {-1, 0, 0});
+  game.Tap("Behind");
+  game.Wait(1);
+  expectAt(1, player.Forward() * -2.0f, player.Forward());
+  game.Tap("Beside");
+  game.Wait(1);
+  expectAt(2, player.Right() * 3.0f, player.Forward());
+
+  game.Tap("StandPose");
+  EXPECT_EQ(PoseOf(*followers[0]), "None");
+  game.Tap("Player Only");
+  for (int press = 0; press < 4; ++press) game.Tap("StandPose");
+  EXPECT_EQ(PlayersPose(), "FemaleStand4");
+  EXPECT_EQ(PoseOf(*followers[3]), "FemaleStand4");
+  EXPECT_EQ(PoseOf(*Manager<PersonManager>()->npcBehaviour.back()), "None");
+  game.LookAt(player.Position() - player.Forward() * 10.0f + player.Right() * 4.0f);
+  game.Shot("row");
+
+  game.Tap("NPCs also");
+  game.Tap("MalePose");
+  EXPECT_EQ(PlayersPose(), "FemaleStand4");
+  EXPECT_EQ(PoseOf(*followers[0]), "Male0");
+  game.Tap("End Pose");
+  EXPECT_EQ(PoseOf(*followers[0]), "None");
+}
+
+}  // namespace
