@@ -34,8 +34,7 @@ void TakeSeat(Object& rider, const Object& seat) {
   rider.SetLocalPose(seat.LocalPosition(), seat.LocalRotation());
 }
 
-void SeatPassenger(Object& npc, Object& chassis, const Object& seat,
-                   BehaviourMotor::AnimName pose) {
+void SeatPassenger(Object& npc, Object& chassis, const Object& seat, const std::string& pose) {
   Player<ActionHandler>()->EndHoldOn(npc);
   npc.SetActive(true);
   NpcBehaviour& behaviour = *npc.Get<NpcBehaviour>();
@@ -44,7 +43,7 @@ void SeatPassenger(Object& npc, Object& chassis, const Object& seat,
   npc.Get<RagdollManager>()->OnPappet(true);
   npc.SetParent(chassis);
   TakeSeat(npc, seat);
-  behaviour.FadeTo(NameOf(pose));
+  behaviour.FadeTo(pose);
 }
 
 void SeatFollowers(Object& chassis, const std::vector<Ref<Object>>& seats,
@@ -53,7 +52,7 @@ void SeatFollowers(Object& chassis, const std::vector<Ref<Object>>& seats,
   for (const Ref<NpcBehaviour>& npc : Manager<PersonManager>()->npcBehaviour) {
     if (!npc || npc->behaviourMode != BehaviourMotor::BehaviourMode::FOLLOW) continue;
     if (seat >= passengers.size() || passengers[seat]) return;
-    SeatPassenger(npc->Owner(), chassis, *seats.at(seat), pose);
+    SeatPassenger(npc->Owner(), chassis, *seats.at(seat), NameOf(pose));
     passengers[seat++] = npc->Owner();
   }
 }

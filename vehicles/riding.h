@@ -15,7 +15,7 @@ void ShowRideHelp(Text& manual, const std::string& japanese, const std::string& 
 void TakeSeat(Object& rider, const Object& seat);
 
 /// Makes an NPC a puppet on a seat of `chassis`, ending any hold that the player has on it.
-void SeatPassenger(Object& npc, Object& chassis, const Object& seat, BehaviourMotor::AnimName pose);
+void SeatPassenger(Object& npc, Object& chassis, const Object& seat, const std::string& pose);
 /// Seats the player's followers from the first seat on, as far as the first that is taken.
 void SeatFollowers(Object& chassis, const std::vector<Ref<Object>>& seats,
                    std::vector<Ref<Object>>& passengers, BehaviourMotor::AnimName pose);

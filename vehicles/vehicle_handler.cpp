@@ -6,6 +6,7 @@
 #include "interface/hud/ui_manager.h"
 #include "npc/behaviour/npc_behaviour.h"
 #include "platform/core/random.h"
+#include "platform/kits/animal/rider.h"
 #include "platform/kits/ik/full_body_ik.h"
 #include "platform/kits/touch/touch_controls.h"
 #include "platform/physics/physics.h"
@@ -163,6 +164,7 @@ void VehicleHandler::Leave() {
 
 void VehicleHandler::GetOffAtOnce() {
   if (vehicle) Leave();
+  if (const Ref<Rider> rider = Get<Rider>()) rider->Dismount();
   if (carManager) carManager->OnCarDestroy();
 }
 
@@ -182,6 +184,13 @@ Routine VehicleHandler::GetInVehicle(Ref<Object> setPos) {
   actionHandler->kTpi->tpCamera->updateMode = UpdateMode::LATE_UPDATE;
   co_await NextFrame();
   if (setPos) TakeSeat(Owner(), *setPos);
+}
+
+void VehicleHandler::ComeAboard(Object& carrier, Object& ride) {
+  Owner().SetParent(carrier);
+  mainCamara->SetParent(carrier);
+  vehicle = ride;
+  col = nullptr;
 }
 
 void VehicleHandler::GetOutVehicle() {

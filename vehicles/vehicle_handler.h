@@ -50,10 +50,17 @@ class VehicleHandler : public Component {
   Routine GetInVehicle(Ref<Object> setPos);
   /// Forgets the ride in reach and hides its prompt.
   void ClosePrompt();
+  /// Hangs the player and the camera on `carrier`, and notes the ride that is to be left.
+  void ComeAboard(Object& carrier, Object& ride);
   void GetOutVehicle();
   /// Gets off whatever is being ridden, as on an ordinary exit; on foot it does nothing.
   void GetOffAtOnce();
   void GetOutPassenger(std::vector<Ref<Object>>& passengers);
+
+  /// On foot, beside an animal, and not about to board anything else.
+  bool MayMount() const;
+  void HorseRide();
+  void HorseDisMount();
 
   Routine AddDriver(Ref<Object> setPos);
   Routine AddRider();

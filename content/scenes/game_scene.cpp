@@ -1,6 +1,7 @@
 #include "avatar/look/character_manager.h"
 #include "avatar/look/shader_change.h"
 #include "content/combat/combat.h"
+#include "content/rides/rides.h"
 #include "content/scenes/scenes.h"
 #include "content/screens/hud.h"
 #include "content/screens/pose_panel.h"
@@ -57,5 +58,6 @@ SceneBuild BuildGameScene() {
   manager.Get<MapManager>()->neonMaterial = town.neonMaterials;
   manager.Get<MapManager>()->neonObject = town.neonObjects;
   AddCombatScenery();
+  AddRides(manager);
   co_return;
 }

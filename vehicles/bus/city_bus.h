@@ -14,5 +14,6 @@ class CityBus : public Component {
   std::vector<Ref<Object>> passengerSeat;
   std::vector<Ref<Object>> passenger;  // by seat; null is free
   BehaviourMotor::AnimName passengerAnim = BehaviourMotor::AnimName::IsPassenger;
+  float passengerLift = 0;  // metres, since that pose sits lower than the player does
   Ref<Text> manual;
 };

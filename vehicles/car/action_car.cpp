@@ -20,7 +20,7 @@ void ActionCar::GetIn(VehicleHandler& vh) {
   vh.zarnManager->Attach(car);
 
   if (const Ref<Object> carried = vh.actionHandler->dakko) {
-    SeatPassenger(*carried, *car.chassis, *car.passengerSeat.at(0), car.passengerAnim);
+    SeatPassenger(*carried, *car.chassis, *car.passengerSeat.at(0), NameOf(car.passengerAnim));
     car.passenger.at(0) = carried;
   }
   SeatFollowers(*car.chassis, car.passengerSeat, car.passenger, car.passengerAnim);

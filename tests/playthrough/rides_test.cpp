@@ -1,0 +1,185 @@
+#include <gtest/gtest.h>
+
+#include "content/town/town_plan.h"
+#include "foundation/loading/main_object.h"
+#include "foundation/loading/player_load.h"
+#include "foundation/missions/mission_data.h"
+#include "foundation/records/item_data.h"
+#include "foundation/records/setup_data.h"
+#include "npc/population/npc_manager.h"
+#include "npc/population/person_manager.h"
+#include "platform/kits/railroad/track_follower.h"
+#include "platform/navigation/nav_agent.h"
+#include "player/actions/action_handler.h"
+#include "player/camera/k_third_person_camera.h"
+#include "player/items/item.h"
+#include "player/items/pick_up_handler.h"
+#include "player/movement/k_third_person_controller.h"
+#include "player/stats/status_manager.h"
+#include "tests/support/playtest.h"
+#include "vehicles/traffic/ai_car_manager.h"
+
+namespace {
+
+using InputMode = kThirdPersonInput::InputMode;
+
+struct Ride {
+  const char* name;
+  const char* boardedAt;  // the object to walk up to
+  Vec3 approach;          // from that, in its own space
+  InputMode mode;
+  float travel;  // metres that the rider moves at least
+  bool steered = false;
+  bool takesFollower = false;
+  std::optional<Mission> mission;
+};
+
+void PrintTo(const Ride& ride, std::ostream* out) { *out << ride.name; }
+
+const Ride kRides[] = {
+    {"Bus", "CityBus", {-1.8f, 0, 0.5f}, InputMode::GETIN, 30},
+    {"Taxi", "Taxi", {-1.5f, 0, -0.3f}, InputMode::GETIN, 30},
+    {"Swing", "Branko", {0, 0, 0.6f}, InputMode::GETIN, 0.8f, false, true, Mission::kSwing},
+    {"Seesaw", "Seesaw", {0.8f, 0, 0}, InputMode::GETIN, 0.3f, false, true, Mission::kSeesaw},
+    {"Roundabout", "RoundaboutBase", {0, 0, 3.2f}, InputMode::GETIN, 3, false, true},
+    {"FerrisWheel", "FerrisWheel", {0, 0, 0.3f}, InputMode::GETIN, 15, false, true},
+    {"Horse",
+     "My_Horse02",
+     {-1.1f, 0, 0},
+     InputMode::HORSE_RIDE,
+     12,
+     true,
+     false,
+     Mission::kRideHorse},
+    {"Dragon", "My_Dragon", {-1.3f, 0, 0}, InputMode::HORSE_RIDE, 8, true},
+};
+
+NpcBehaviour& AwaitStudent(Playtest& game) {
+  const auto& everyone = Manager<PersonManager>()->npcBehaviour;
+  game.WaitUntil(
+      [&] {
+        return !everyone.empty() &&
+               everyone.back()->npcManager->npcData->npcType == NpcData::NpcType::STUDENT;
+      },
+      60, "a student");
+  NpcBehaviour& student = *everyone.back();
+  game.Wait(1.5f);
+  return student;
+}
+
+void ArrangeBeside(Playtest& game, NpcBehaviour& npc) {
+  npc.agent->Warp(game.PlayerObject().PointToWorld({0, 0, -2.5f}));
+}
+
+void TalkTo(Playtest& game, NpcBehaviour& npc, const char* choice) {
+  game.WalkTo(npc.Owner(), 0.9f);
+  game.Press("Talk");
+  game.WaitForText("(Y)Follow Me");
+  game.Press(choice);
+  game.Wait(1.2f);
+}
+
+void ExpectOnFootAsBefore(Playtest& game) {
+  Object& player = game.PlayerObject();
+  const kThirdPersonInput& input = *Player<kThirdPersonInput>();
+  game.WaitUntil([&] { return input.inputMode == InputMode::NORMAL && input.cc->isGrounded; }, 8,
+                 "being on foot");
+  game.Wait(0.5f);
+  EXPECT_FALSE(player.Parent() || input.tpCamera->Owner().Parent());
+  EXPECT_EQ(input.tpCamera->target, Ref(player));
+  EXPECT_EQ(input.focusSelectedValue.Value(), FocusList::FocusType::DEFAULT);
+  EXPECT_EQ(player.LocalScale(), Vec3(1));
+  EXPECT_TRUE(Player<PickUpHandler>()->itemC_R->Owner().Active());
+  EXPECT_EQ(input.motionSelectedValue.Value(), ItemData::MotionType::TOWHAND_ATK_1);
+
+  const float ground = player.Position().y;
+  game.Press("Y");
+  EXPECT_TRUE(game.Happens([&] { return player.Position().y > ground + 0.5f; }, 1));
+  game.Wait(1.5f);
+}
+
+class Rides : public testing::TestWithParam<Ride> {};
+
+TEST_P(Rides, CarryThePlayerAndHandThemBackAsTheyWere) {
+  const Ride& ride = GetParam();
+  Playtest game;
+  game.StartNewGame();
+  InventoryData::inventoryData.weapon[0] = "Bat";
+  game.Press("R1");
+  NpcBehaviour& companion = AwaitStudent(game);
+
+  const Object& goal = game.Nearest(ride.boardedAt);
+  if (const auto route = goal.Get<TrackFollower>()) {
+    game.WaitUntil([&] { return !route->AtStop(); }, 30);
+    game.WaitUntil([&] { return route->AtStop(); }, 60, "its stop");
+  }
+  const Vec3 door = goal.PointToWorld(ride.approach);
+  const Vec3 outwards = Normalized(Flat(door - goal.Position()));
+  const Vec3 start = Flat(door) + outwards * 2.5f + kUp * goal.Root().Position().y;
+  game.ArrangePlayerAt(start, YawOf(-outwards));
+  ArrangeBeside(game, companion);
+  TalkTo(game, companion, "Y");
+  game.WalkTo(Vec3(door.x, start.y, door.z), 0.35f);
+  game.WaitForText("(Action)GetIn");
+  game.Press("Action");
+  game.Wait(1);
+
+  Object& player = game.PlayerObject();
+  ASSERT_EQ(Player<kThirdPersonInput>()->inputMode, ride.mode);
+  if (ride.takesFollower) EXPECT_EQ(companion.Owner().Parent(), player.Parent());
+  if (ride.mission) EXPECT_TRUE(MissionData::Of(*ride.mission).clear);
+  const Vec3 boarded = player.Position();
+  if (ride.steered) game.StickTowards(goal.Forward());
+  game.WaitUntil([&] { return Distance(player.Position(), boarded) > ride.travel; }, 40,
+                 "the journey");
+  game.Shot(ride.name);
+  game.Stick({});
+  game.Wait(1);
+  game.Press("Action");
+
+  ExpectOnFootAsBefore(game);
+  EXPECT_EQ(companion.behaviourMode, BehaviourMotor::BehaviourMode::FOLLOW);
+  EXPECT_TRUE(game.Happens(
+      [&] { return Distance(companion.Owner().Position(), player.Position()) < 4; }, 40));
+  TalkTo(game, companion, "B");
+  EXPECT_EQ(companion.behaviourMode, BehaviourMotor::BehaviourMode::DEFAULT);
+}
+
+INSTANTIATE_TEST_SUITE_P(, Rides, testing::ValuesIn(kRides), testing::PrintToStringParamName());
+
+TEST(RidesAloft, TheDragonFliesAndARiderWhoDiesIsSetDownFirst) {
+  Playtest game;
+  game.StartNewGame();
+  Object& dragon = game.Nearest("My_Dragon");
+  game.ArrangePlayerAt(dragon.PointToWorld({-4, 0, 0}));
+  game.WalkTo(dragon.PointToWorld({-1.3f, 0, 0}));
+  game.Press("Action");
+  game.WaitForText("(A) FlyUp");
+  game.Wait(1);
+  game.Press("B");
+  game.StickTowards({-1, 0, -1});
+  game.Hold("A", 2.5f);
+  EXPECT_GT(dragon.Position().y, plan::kShrineHeight + 10);
+  game.Shot("flying");
+  game.Stick({});
+  game.WaitUntil([&] { return dragon.Position().y < plan::kShrineHeight + 0.5f; }, 20, "landing");
+
+  game.PlayerObject().SendUp("ApplyDamage", 10000.0f);
+  game.Frames();
+  EXPECT_FALSE(game.PlayerObject().Parent());
+  EXPECT_EQ(Player<kThirdPersonInput>()->inputMode, InputMode::DEAD);
+}
+
+TEST(RidesAloft, TrainsCallAtTheStationOnceTheirSettingIsOn) {
+  Playtest game;
+  SetupData::setupData.train = true;
+  game.StartNewGame();
+  game.ArrangePlayerAt({-18, 0, -50}, 20);
+  const TrackFollower& train = *Manager<AICarManager>()->train.back()->Get<TrackFollower>();
+  game.WaitUntil([&] { return train.AtStop(); }, 40, "the train");
+  EXPECT_LT(Length(Flat(train.cars[1]->Position() - plan::kStation.Center())), 3);
+  game.LookAt(train.cars[1]->Position());
+  game.Shot("train");
+}
+
+}  // namespace
