@@ -1,6 +1,10 @@
 #include <gtest/gtest.h>
 
+#include "content/sky/skies.h"
 #include "content/town/town.h"
+#include "content/town/town_plan.h"
+#include "platform/render/graphics.h"
+#include "platform/render/light.h"
 #include "platform/render/material.h"
 #include "tests/support/studio.h"
 
@@ -55,12 +59,36 @@ TEST(TownLook, DistrictsByDayAndNight) {
   Studio studio;
   TownSpots town;
   studio.Build([&] { town = BuildTown(); });
+  Lighting::sky = SkyOf(SkyKind::kMorning);
   Tour(studio, "");
 
   studio.Night();
   for (const auto& material : town.neonMaterials) material->SetKeyword("_EMISSION", true);
   for (const Ref<Object>& object : town.neonObjects) object->SetActive(true);
   Tour(studio, "_night");
+}
+
+TEST(TownLook, NoStreetViewDrawsMoreThanItsShareOfTriangles) {
+  constexpr int kBudget = 45000;
+  Studio studio;
+  studio.Build([] { BuildTown(); });
+  std::vector<Vec3> places = plan::LoopLine(0, 30);
+  for (const float along : {-48.0f, -24.0f, 0.0f, 24.0f, 48.0f}) {
+    places.insert(places.end(),
+                  {{along, 0, 0}, {0, 0, along / 2}, {-96, 0, along}, {along - 48, 0, -83}});
+  }
+  int most = 0;
+  for (const Vec3 place : places) {
+    for (const float yaw : {0.0f, 90.0f, 180.0f, 270.0f}) {
+      const Vec3 eye = place + kUp * 1.7f;
+      studio.Look(eye, eye + Euler(0, yaw, 0) * kForward);
+      studio.AddToSheet(64, 36);
+      most = std::max(most, Graphics::LastWork().triangles);
+      EXPECT_LE(Graphics::LastWork().triangles, kBudget)
+          << place.x << ", " << place.z << " at " << yaw;
+    }
+  }
+  RecordProperty("triangles", most);
 }
 
 }  // namespace

@@ -135,11 +135,12 @@ void BuildUpperStorey(const Site& front) {
   for (const float side : {-1.0f, 1.0f}) {
     Build(upper.At({side * 16.5f, 0, 0}),
           Storeys{.size = wing, .wall = kWalls, .windowPitch = 3.8f});
-    front.Add(Block({0.5f, kRoof + 0.03f, 0.5f}, kBrick)
-                  .At({side * 27.85f, 0, 0.15f})
-                  .Repeated(2, {0, 0, 14.7f}),
-              kPavers);
+    for (const float x : {8.1f, 17.7f, 27.6f}) {
+      front.Add(Block({0.7f, kStorey, 0.2f}, kBrick).At({side * x, 0, -0.08f}), kPavers);
+    }
   }
+  front.Add(
+      Box({56.4f, 0.3f, 0.7f}, kBrick).At({0, kStorey - 0.1f, -0.2f}).Repeated(2, {0, kStorey, 0}));
   upper.Solid(Span({-5, 0, 0}, {5, wing.y, 4}, kWalls));
 
   // The clock tower over the porch.

@@ -6,6 +6,15 @@ namespace {
 constexpr float kDadoHeight = 0.9f;
 constexpr float kPlinthHeight = 0.35f;
 
+/// Lamps light a room from all sides, so its walls and ceiling take the light as its floor does.
+Shape EvenlyLit(Shape shape) {
+  for (Vertex& vertex : shape.vertices) {
+    vertex.color = vertex.color.Unpacked().Shaded(std::abs(vertex.normal.y) > 0.5f ? 0.93f : 1);
+    vertex.normal = kUp;
+  }
+  return shape;
+}
+
 /// One wall, along X with its outer face at z = 0.
 class Wall {
  public:
@@ -53,9 +62,16 @@ class Wall {
     outside_.Add(InnerFace(left, right, low, high, kWallThickness - 0.03f,
                            shell_.lining * kLamp.Shaded(0.95f))
                      .Glowing());
+    const float tone =
+        std::abs(outside_.ToWorld(kForward).z - outside_.ToWorld().z) > 0.5f ? 0.98f : 0.92f;
     inside_.Add(
-        InnerFace(left, right, low, dado, kWallThickness, shell_.dado).DarkenedBelow(0.85f) +
-        InnerFace(left, right, dado, high, kWallThickness, shell_.lining));
+        EvenlyLit(InnerFace(left, right, low, dado, kWallThickness, shell_.dado.Shaded(tone))
+                      .DarkenedBelow(0.85f) +
+                  InnerFace(left, right, dado, high, kWallThickness, shell_.lining.Shaded(tone))));
+    if (dado > low && high > dado) {
+      inside_.Add(
+          InnerFace(left, right, dado - 0.03f, dado + 0.03f, kWallThickness + 0.01f, kWood));
+    }
   }
 
   void Block(float left, float right, float low, float high) const {
@@ -98,11 +114,11 @@ void BuildFloorAndCeiling(const Site& lot, const Site& room, const Shell& shell)
   lot.Solid(Block({size.x, kWallThickness, size.z}, shell.wall).At(middle + kUp * size.y));
   lot.Add(Tile(inner, kLamp).InsideOut().At(middle + kUp * (size.y - 0.015f)).Glowing());
   const Vec2 lamps = glm::max(Vec2(1), glm::floor(inner / 3.5f)), pitch = inner / lamps;
-  room.Add((Tile(inner, kWhite.Shaded(0.95f)).InsideOut() +
-            Box({1.3f, 0.12f, 0.28f}, Color())
-                .Glowing()
-                .Row(static_cast<int>(lamps.x), {pitch.x, 0, 0})
-                .Row(static_cast<int>(lamps.y), {0, 0, pitch.y}))
+  room.Add(EvenlyLit(Tile(inner, Lerp(kWhite, kSilver, 0.25f)).InsideOut() +
+                     Box({1.3f, 0.12f, 0.28f}, Color())
+                         .Glowing()
+                         .Row(static_cast<int>(lamps.x), {pitch.x, 0, 0})
+                         .Row(static_cast<int>(lamps.y), {0, 0, pitch.y}))
                .At(middle + kUp * (size.y - 0.03f)));
 }
 
@@ -123,6 +139,7 @@ Site Build(const Site& lot, const Shell& shell) {
     return z - middle;
   });
   BuildFloorAndCeiling(lot, room, shell);
+  lot.At({0, 0, middle}).Shade(RoundedRectangle({size.x, size.z}, 0.01f, 1), 0.8f, false);
   return room;
 }
 

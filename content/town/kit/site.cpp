@@ -75,7 +75,29 @@ void Site::Merge(Shape shape, Surface surface, bool detail) const {
 void Site::Solid(Shape shape, Surface surface) const {
   const Bounds bounds = shape.MeasureBounds();
   Barrier(bounds.min, bounds.max);
+  if (std::abs(ToWorld(bounds.min).y) < 0.2f) {
+    const Vec3 size = bounds.Size();
+    const float reach = std::min(0.9f, size.y * 0.25f);
+    At(Flat(bounds.Center())).Shade(RoundedRectangle({size.x, size.z}, 0.01f, 1), reach);
+  }
   Add(std::move(shape), surface);
+}
+
+void Site::Shade(const std::vector<Vec2>& outline, float reach, bool filled) const {
+  constexpr Color kDeepest = kNavy.WithAlpha(0.24f);
+  const size_t count = outline.size();
+  std::vector<Vec3> inner, outer;
+  for (size_t i = 0; i < count; ++i) {
+    const Vec2 point = outline[i];
+    const Vec2 along = outline[(i + 1) % count] - outline[(i + count - 1) % count];
+    inner.emplace_back(point.x, 0.008f, point.y);
+    outer.push_back(inner.back() + Normalized({along.y, 0, -along.x}) * reach);
+  }
+  Shape shade = Skin({inner, outer}, kDeepest);
+  for (Vertex& vertex : std::span(shade.vertices).subspan(count)) vertex.color.a = 0;
+  std::reverse(inner.begin(), inner.end());
+  if (filled) shade.AddFace(inner, kDeepest);
+  Add(std::move(shade), kShade);
 }
 
 void Site::Barrier(Vec3 corner, Vec3 opposite) const {

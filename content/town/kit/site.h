@@ -41,8 +41,11 @@ class Site {
   void Add(Shape shape, Surface surface = kPlain) const;
   /// Drawn only from nearby.
   void Detail(Shape shape, Surface surface = kPlain) const;
-  /// Drawn, and as solid as the box round it.
+  /// Drawn, and as solid as the box round it. On the ground it casts a little shade.
   void Solid(Shape shape, Surface surface = kPlain) const;
+  /// Darkens the ground along an outline of (x, z) points that runs anticlockwise, fading out
+  /// over `reach`, and all within it if it is `filled`.
+  void Shade(const std::vector<Vec2>& outline, float reach, bool filled = true) const;
   /// An unseen solid box.
   void Barrier(Vec3 corner, Vec3 opposite) const;
   /// An unseen solid post that stands on the origin.

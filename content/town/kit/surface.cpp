@@ -71,6 +71,20 @@ void DrawWireMesh(Drawing& drawing) {
   }
 }
 
+std::shared_ptr<Texture> FoliageTexture() {
+  Drawing drawing(kPixels, kPixels);
+  RandomSource dice(5);
+  for (int i = 0; i < 150; ++i) {
+    // Dense in the middle, and ragged at the edge.
+    const float angle = 2.4f * i, reach = 54 * std::pow(1 - i / 150.0f, 0.62f);
+    const Vec2 at = Vec2(kPixels / 2) +
+                    Vec2(std::cos(angle), std::sin(angle)) * reach * dice.Between(0.8f, 1.0f);
+    drawing.Fill(Path::Star(at, dice.Between(6.0f, 9.5f), 5),
+                 Color::Grey(dice.Between(0.88f, 1.0f)));
+  }
+  return drawing.ToTexture();
+}
+
 struct Pattern {
   Surface surface;
   float metres;  // from one repeat to the next
@@ -106,6 +120,15 @@ std::shared_ptr<Material> MakeMaterial(Surface surface) {
     pattern->draw(drawing);
     material->texture = drawing.ToTexture();
     material->texture->repeats = true;
+  }
+  if (surface == Surface::kShade) {
+    material->blend = Blend::kAlpha;
+    material->decal = true;
+  }
+  if (surface == Surface::kFoliage) {
+    material->texture = FoliageTexture();
+    material->blend = Blend::kCutout;
+    material->twoSided = true;
   }
   if (surface == Surface::kPane || surface == Surface::kWireMesh) {
     material->blend = Blend::kAlpha;

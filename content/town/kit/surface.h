@@ -14,6 +14,8 @@ enum class Surface {
   kNightPrint,  // the same, shown only after dusk: a lit window
   kPane,
   kRipples,
+  kShade,     // see-through, on the ground: where light does not reach
+  kFoliage,   // a spray of leaves or blossom, cut out of a panel
   kWireMesh,  // a chain-link fence
   kTurf,
   kGrit,  // asphalt, sand and gravel

@@ -14,6 +14,36 @@ Shape Clump(Vec3 center, Vec3 radii, Color shade, Color light, int sides = 7) {
   return clump.Transformed(Compose(center, Euler(0, center.z * 70, 0), radii));
 }
 
+/// A tree: solid wood and clumps, and the sprays that make their outline ragged.
+struct Tree {
+  Shape body;
+  Shape sprays;
+  float spread = 0;  // the radius of its shade
+
+  void AddCrown(Vec3 center, Vec3 radii, Color shade, Color light, int sprayCount) {
+    const auto lightUp = [&](Shape shape) {
+      for (Vertex& vertex : shape.vertices) {
+        // Light shines through leaves, so only the very underside is in shade.
+        const Vec3 out = (vertex.position - center) / radii;
+        vertex.normal = Normalized(Normalized(out) + kUp * 1.1f);
+        vertex.color = Lerp(shade, light, out.y * 0.6f + 0.5f);
+      }
+      return shape;
+    };
+    body += lightUp(Clump(center, radii * 0.8f, shade, light, 6));
+    RandomSource dice(body.vertices.size());
+    for (int i = 0; i < sprayCount; ++i) {
+      const Quat outwards =
+          Euler(Degrees(std::asin(0.75f - 1.6f * (i + 0.5f) / sprayCount)), 137.5f * i, 0);
+      const Quat askew = Euler(dice.Between(-55.0f, 55.0f), dice.Between(-55.0f, 55.0f),
+                               dice.Between(0.0f, 360.0f));
+      sprays += lightUp(Panel(Vec2(radii.x * 1.3f), light)
+                            .Transformed(Compose(center + outwards * kForward * radii * 0.78f,
+                                                 outwards * askew)));
+    }
+  }
+};
+
 Shape Bough(std::vector<Vec3> path, float radius, Color bark) {
   std::vector<Ring> rings;
   for (const Vec3 point : path) {
@@ -24,37 +54,51 @@ Shape Bough(std::vector<Vec3> path, float radius, Color bark) {
 }
 
 /// Stands the tree on the site, turned and stretched a little.
-void Plant(const Site& site, const Shape& tree, float scale, float trunkRadius) {
+void Plant(const Site& site, const Tree& tree, float scale, float trunkRadius = 0) {
   RandomSource dice = site.Dice();
   scale *= dice.Between(0.9f, 1.12f);
-  site.Add(tree.Transformed(
-      Compose({0, -0.05f, 0}, Euler(0, dice.Between(0.0f, 360.0f), 0), Vec3(scale))));
+  const Mat4 placed = Compose({0, -0.05f, 0}, Euler(0, dice.Between(0.0f, 360.0f), 0), Vec3(scale));
+  site.Add(tree.body.Transformed(placed));
+  site.Add(tree.sprays.Transformed(placed), kFoliage);
+  const float spread = tree.spread * scale;
+  if (spread > 0) site.Shade(Arc({}, spread * 0.55f, 0, 320, 8), spread * 0.5f);
   if (trunkRadius > 0) site.Post(trunkRadius * scale, 2.4f * scale);
 }
 
-Shape ModelCherryTree() {
-  const Color bark = kDarkWood, shade = Lerp(kPink, kSakura, 0.45f),
-              light = Lerp(kSakura, kWhite, 0.45f);
-  Shape tree = Bough({{0, 0, 0}, {0.08f, 1.2f, 0}, {-0.1f, 2.3f, 0.1f}, {0, 4, 0}}, 0.3f, bark) +
-               Bough({{0, 1.6f, 0}, {0.8f, 2.6f, 0.1f}, {1.8f, 3.3f, 0}}, 0.14f, bark).Around(3) +
-               Clump({0, 4.9f, 0}, {1.8f, 1.25f, 1.8f}, shade, light, 8);
-  for (int i = 0; i < 7; ++i) {
-    const float size = i % 2 ? 1.05f : 1.35f;
-    const Vec3 center = Euler(0, 51.0f * i, 0) * Vec3(i % 2 ? 2.3f : 1.8f, i % 2 ? 3.5f : 4.1f, 0);
-    tree += Clump(center, Vec3(size, size * 0.72f, size), shade, light);
+Tree ModelCherryTree() {
+  const Color bark = kDarkWood, shade = Lerp(kPink, kSakura, 0.5f),
+              light = Lerp(kSakura, kWhite, 0.5f);
+  Tree tree{.spread = 3};
+  tree.AddCrown({0, 4.8f, 0}, {1.8f, 1.3f, 1.8f}, shade, light, 12);
+  for (int i = 0; i < 6; ++i) {
+    const float size = i % 2 ? 1.15f : 1.4f;
+    const Vec3 center = Euler(0, 60.0f * i, 0) * Vec3(i % 2 ? 2.2f : 1.8f, i % 2 ? 3.4f : 3.9f, 0);
+    tree.AddCrown(center, Vec3(size, size * 0.75f, size), shade, light, 9);
+  }
+  // Blossom is lit up at night.
+  tree.sprays = tree.sprays.Glowing(0.3f);
+  tree.body = tree.body.Glowing(0.3f) +
+              Bough({{0, 0, 0}, {0.08f, 1.2f, 0}, {-0.1f, 2.3f, 0.1f}, {0, 4.2f, 0}}, 0.3f, bark) +
+              Bough({{0, 1.6f, 0}, {0.8f, 2.6f, 0.1f}, {1.8f, 3.6f, 0}}, 0.14f, bark).Around(3);
+  return tree;
+}
+
+Tree ModelLeafyTree() {
+  const Color shade = Lerp(kGreen, kLeaf, 0.2f), light = Lerp(kGrass, kLime, 0.5f);
+  Tree tree{.spread = 2.3f};
+  tree.body =
+      Bough({{0, 0, 0}, {0, 1.6f, 0.05f}, {0.1f, 4.2f, 0}}, 0.24f, Lerp(kWood, kDarkWood, 0.6f));
+  tree.AddCrown({0, 4.9f, 0}, {1.5f, 1.4f, 1.5f}, kLeaf, light, 12);
+  for (int i = 0; i < 4; ++i) {
+    tree.AddCrown(Euler(0, 90.0f * i, 0) * Vec3(1.05f, 3.3f + 0.4f * (i % 2), 0),
+                  {1.35f, 1.15f, 1.35f}, shade, Lerp(kLeaf, light, 0.6f), 9);
   }
   return tree;
 }
 
-Shape ModelLeafyTree() {
-  const Color shade = Lerp(kGreen, kLeaf, 0.3f), light = Lerp(kGrass, kLime, 0.4f);
-  Shape tree =
-      Bough({{0, 0, 0}, {0, 1.6f, 0.05f}, {0.1f, 3.6f, 0}}, 0.24f, Lerp(kWood, kDarkWood, 0.6f)) +
-      Clump({0, 5, 0}, {1.5f, 1.35f, 1.5f}, kLeaf, light, 8);
-  for (int i = 0; i < 4; ++i) {
-    tree += Clump(Euler(0, 90.0f * i, 0) * Vec3(1.1f, 3.5f + 0.4f * (i % 2), 0),
-                  {1.35f, 1.1f, 1.35f}, shade, Lerp(kLeaf, light, 0.6f));
-  }
+Tree ModelRoundTree(Vec3 center, Vec3 radii, Color shade, Color light, float spread = 0) {
+  Tree tree{.spread = spread};
+  tree.AddCrown(center, radii, shade, light, 9);
   return tree;
 }
 
@@ -84,7 +128,7 @@ Shape Tiers(int count, int sides) {
 }  // namespace
 
 void CherryTree(const Site& site, float scale) {
-  static const Shape tree = ModelCherryTree();
+  static const Tree tree = ModelCherryTree();
   Plant(site, tree, scale, 0.24f);
   RandomSource dice = site.Dice();
   Shape petals;
@@ -97,33 +141,37 @@ void CherryTree(const Site& site, float scale) {
 }
 
 void LeafyTree(const Site& site, float scale) {
-  static const Shape tree = ModelLeafyTree();
+  static const Tree tree = ModelLeafyTree();
   Plant(site, tree, scale, 0.2f);
 }
 
 void PineTree(const Site& site, float scale) {
-  static const Shape tree = ModelPineTree();
+  static const Tree tree{.body = ModelPineTree(), .spread = 1.4f};
   Plant(site, tree, scale, 0.2f);
 }
 
 void Cedar(const Site& site, float scale) {
-  static const Shape tree = Lathe({{0.32f, 0}, {0.2f, 3}}, kDarkWood, 6) + Tiers(4, 7);
+  static const Tree tree{.body = Lathe({{0.32f, 0}, {0.2f, 3}}, kDarkWood, 6) + Tiers(4, 7),
+                         .spread = 2};
   Plant(site, tree, scale, 0.26f);
 }
 
 void DistantTree(const Site& site) {
-  static const Shape trees[] = {
-      Tiers(2, 6).At({0, -2, 0}), Clump({0, 2, 0}, {3.2f, 3, 3.2f}, kPine, kLeaf),
-      Clump({1, 2, 0}, {3.4f, 2.8f, 3.4f}, kGreen, kGrass),
-      Clump({0, 2, 1}, {3, 3.2f, 3}, kPine, kGreen),
-      Clump({0, 2, 0}, {3, 2.5f, 3}, Lerp(kPink, kSakura, 0.5f), kSakura)};
-  Plant(site, trees[site.Dice().Index(std::size(trees))], 1.15f, 0);
+  static const Tree trees[] = {
+      {Tiers(2, 6).At({0, -2, 0})},
+      ModelRoundTree({0, 2, 0}, {3.4f, 3, 3.4f}, kPine, kLeaf),
+      ModelRoundTree({0, 2, 0}, {3.6f, 2.8f, 3.6f}, kGreen, kGrass),
+      ModelRoundTree({0, 2, 0}, {3.2f, 3.4f, 3.2f}, kPine, kGreen),
+      ModelRoundTree({0, 2, 0}, {3, 2.5f, 3}, Lerp(kPink, kSakura, 0.5f), kSakura)};
+  Plant(site, trees[site.Dice().Index(std::size(trees))], 1.15f);
 }
 
 void Bush(const Site& site, float scale) {
-  RandomSource dice = site.Dice();
-  const Color top = Pick(dice, {kGrass, kLeaf, kGrass, kPink});
-  Plant(site, Clump({0, 0.35f, 0}, {0.7f, 0.55f, 0.7f}, kGreen, top), scale, 0);
+  const auto model = [](Color top) {
+    return ModelRoundTree({0, 0.3f, 0}, {0.65f, 0.52f, 0.65f}, kGreen, top, 0.9f);
+  };
+  static const Tree bushes[] = {model(kGrass), model(kLime), model(Lerp(kPink, kSakura, 0.3f))};
+  Plant(site, bushes[site.Dice().Index(std::size(bushes))], scale);
 }
 
 void Hedge(const Site& site, float length) {
@@ -161,8 +209,8 @@ void PottedPlant(const Site& site) {
 }
 
 void Rock(const Site& site, float scale) {
-  Plant(site, Clump({0, 0.1f, 0}, {0.7f, 0.45f, 0.55f}, kAsphalt, kConcrete, 5).Faceted(), scale,
-        0);
+  static const Tree rock{Clump({0, 0.1f, 0}, {0.7f, 0.45f, 0.55f}, kStone, kConcrete, 5).Faceted()};
+  Plant(site, rock, scale);
 }
 
 }  // namespace town
