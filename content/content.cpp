@@ -1,5 +1,6 @@
 #include "content/content.h"
 
+#include "content/cast/cast.h"
 #include "content/clips/controllers.h"
 #include "content/combat/combat.h"
 #include "content/items/items.h"
@@ -18,6 +19,7 @@ void RegisterContent() {
   RegisterCombat();
   RegisterScreens();
   RegisterWardrobe();
+  RegisterNpcModels();
 
   Scenes::Register(kTitleScene, BuildTitleScene);
   Scenes::Register(kLoadingScene, BuildLoadingScene);

@@ -1,10 +1,12 @@
 #include "avatar/look/character_manager.h"
 #include "avatar/look/shader_change.h"
+#include "content/cast/cast.h"
 #include "content/combat/combat.h"
 #include "content/rides/rides.h"
 #include "content/scenes/scenes.h"
 #include "content/screens/hud.h"
 #include "content/screens/pose_panel.h"
+#include "content/screens/talk_panel.h"
 #include "content/sky/skies.h"
 #include "content/town/town.h"
 #include "content/town/town_plan.h"
@@ -44,6 +46,8 @@ Object& BuildManager() {
 
   UIManager& hud = BuildHud(manager);
   BuildPosePanel(hud);
+  AddTalkPanel(hud);
+  AddPhonePanel(hud);
   manager.Add<MissionManager>().mainUI = hud;
   return manager;
 }
@@ -59,5 +63,6 @@ SceneBuild BuildGameScene() {
   manager.Get<MapManager>()->neonObject = town.neonObjects;
   AddCombatScenery();
   AddRides(manager);
+  AddDailyLife(manager, town);
   co_return;
 }

@@ -1,4 +1,5 @@
 #include "avatar/look/shader_change.h"
+#include "content/cast/cast.h"
 #include "content/scenes/scenes.h"
 #include "content/screens/loading_screen.h"
 #include "foundation/loading/loading_chain.h"
@@ -53,7 +54,7 @@ SceneBuild BuildLoadingScene() {
   manager.Add<StartPlayer>().spawnPoint = Object::Create("SpawnPoint");
   manager.Add<ShaderChange>();
   manager.Add<GameDataManager>();
-  AddDisabled<NpcDataLoad>(manager);
+  AddCastTemplates(AddDisabled<NpcDataLoad>(manager));
 
   auto& playerLoader = AddDisabled<PlayerDataLoad>(manager);
   AddFreshmen(playerLoader);

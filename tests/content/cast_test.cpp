@@ -1,0 +1,54 @@
+#include <gtest/gtest.h>
+
+#include <set>
+
+#include "content/cast/cast.h"
+#include "content/content.h"
+#include "content/scenes/scenes.h"
+#include "foundation/loading/game_initial.h"
+#include "foundation/records/npc_data.h"
+#include "npc/behaviour/npc_behaviour.h"
+#include "npc/population/npc_data_load.h"
+#include "npc/population/npc_manager.h"
+#include "npc/talk/talk_list.h"
+#include "platform/assets/assets.h"
+#include "tests/support/studio.h"
+
+namespace {
+
+TEST(Cast, EverybodyHasANameANumberAndALookOfTheirOwn) {
+  Studio studio;
+  RegisterContent();
+  GameInitial::OnRuntimeMethodLoad();
+  auto& loader = AddDisabled<NpcDataLoad>(Object::Create("Loader"));
+  AddCastTemplates(loader);
+
+  std::set<int> pids;
+  std::set<std::string> names, looks;
+  std::set<NpcManager::NpcModelKey> models;
+  int fortuneTellers = 0;
+  for (const Ref<NpcManager>& person : loader.npcManager) {
+    pids.insert(person->npcData->pid);
+    names.insert({person->npcData->name, person->npcData->nameEng});
+    looks.insert(
+        fmt::format("{} {} {}", NameOf(person->npcModelKey), person->hairOP, person->hairColor.r));
+    models.insert(person->npcModelKey);
+
+    Object& body = *Assets::Instantiate(NameOf(person->npcModelKey)).Result();
+    body.AddCopyOf(*person);
+    if (body.Get<Omikuji>()) ++fortuneTellers;
+    studio.Frames(4);
+    studio.Portray(body, 15);
+    studio.AddToSheet(160, 320);
+    Destroy(body);
+  }
+  studio.SaveSheet("cast", 12);
+
+  EXPECT_EQ(pids.size(), 60u);
+  EXPECT_EQ(names.size(), 120u);
+  EXPECT_EQ(looks.size(), 60u);
+  EXPECT_EQ(models.size(), 9u);
+  EXPECT_EQ(fortuneTellers, 1);
+}
+
+}  // namespace

@@ -1,0 +1,240 @@
+#include <gtest/gtest.h>
+
+#include "content/cast/roster.h"
+#include "foundation/loading/main_object.h"
+#include "foundation/loading/player_load.h"
+#include "foundation/loading/player_manager.h"
+#include "foundation/missions/mission_data.h"
+#include "foundation/records/npc_data.h"
+#include "foundation/records/player_data.h"
+#include "interface/labels/operation_text.h"
+#include "platform/ui/graphic.h"
+#include "player/actions/action_handler.h"
+#include "player/stats/status_manager.h"
+#include "tests/support/playtest.h"
+#include "tests/support/townspeople.h"
+
+namespace {
+
+using Relation = LikeData::Relation;
+using BehaviourMode = BehaviourMotor::BehaviourMode;
+
+/// A quiet stretch of the park, where nobody passes in the morning.
+const plan::Spot kMeetingPlace{plan::kParkGate.ToWorld({0, 0, 9}), 270};
+
+/// Has somebody wait for the player at the meeting place.
+NpcBehaviour& Meet(Playtest& game, int pid) {
+  NpcBehaviour& npc = WaitForTownsperson(game, pid);
+  ArrangeStanding(game, npc, kMeetingPlace);
+  game.ArrangePlayerAt(kMeetingPlace.ToWorld({0.8f, 0, 4}), 90);
+  return npc;
+}
+
+LikeData& FeelingOf(const NpcBehaviour& npc) { return npc.Record().LikeFor(PlayerData::id); }
+
+LikeData& FeelingFor(const NpcBehaviour& npc) {
+  return Player<PlayerManager>()->playerData->LikeFor(npc.Record().pid);
+}
+
+/// Sits out the cool-down whenever it strikes.
+void Flatter(Playtest& game, NpcBehaviour& npc, std::string_view command) {
+  const float before = FeelingOf(npc).like;
+  TalkTo(game, npc, command);
+  if (FeelingOf(npc).like > before) return;
+  game.Wait(30.5f);
+  TalkTo(game, npc, command);
+}
+
+TEST(Talking, AStrangerBecomesALover) {
+  Playtest game;
+  game.StartNewGame();
+  NpcBehaviour& npc = Meet(game, cast::kFirstStudent);
+
+  Approach(game, npc);
+  game.WaitForText("#1 Hiyori Harukawa");
+  game.Shot("menu");
+  game.Press("X");
+  game.Shot("commands");
+  game.Tap("Praise");
+  game.WaitForText("+Like 5");
+  game.Wait(0.6f);
+  game.Shot("praised");
+  EXPECT_TRUE(MissionData::Of(Mission::kTalk).clear);
+
+  Flatter(game, npc, "Praise");
+  EXPECT_EQ(FeelingOf(npc).relation, Relation::ACQUAINTANCE);
+  TalkTo(game, npc, "Swap SNS");
+  EXPECT_TRUE(npc.Record().sns);
+  TalkTo(game, npc, "Swap SNS");
+  game.WaitForText("Have already exchanged", 20);
+  game.Tap("Nickname");
+  game.Type("Piyo");
+  game.Tap("Give");
+  game.Tap("Status");
+  game.WaitForText("Nickname:Piyo");
+  game.Shot("status");
+  game.Press("Talk");
+
+  while (FeelingFor(npc).relation != Relation::BEST_FRIEND) Flatter(game, npc, "Praise");
+  TalkTo(game, npc, "Ask Out");
+  game.WaitForText("you don't have a good reputation");
+  const int money = StatusManager::money.Value() + npc.Record().money;
+  TalkTo(game, npc, "Borrow");
+  game.WaitForText("G Get");
+  EXPECT_EQ(StatusManager::money.Value() + npc.Record().money, money);
+
+  while (StatusManager::repute.Value() <= 70) Flatter(game, npc, "Encourage");
+  TalkTo(game, npc, "Ask Out");
+  game.Wait(2);
+  game.Shot("asking_out");
+  game.WaitForText("OK!");
+  EXPECT_EQ(FeelingOf(npc).relation, Relation::LOVER);
+  EXPECT_EQ(FeelingFor(npc).relation, Relation::LOVER);
+
+  TalkTo(game, npc, "Ask Out");
+  game.WaitForText("Have already become lovers");
+  game.Tap("Kiss");
+  game.Wait(2);
+  EXPECT_LT(Distance(npc.Owner().Position(), game.PlayerObject().Position()), 0.45f);
+  game.Shot("kiss");
+  game.Wait(4);
+  for (const Mission mission :
+       {Mission::kLover, Mission::kKiss, Mission::kBorrowMoney, Mission::kExchangeSns}) {
+    EXPECT_TRUE(MissionData::Of(mission).clear) << MissionData::Of(mission).titleEng;
+  }
+
+  // The player can walk again, and a mere compliment undoes it all.
+  game.WalkTo(kMeetingPlace.ToWorld({0, 0, 5}));
+  Flatter(game, npc, "Praise");
+  EXPECT_EQ(FeelingOf(npc).relation, Relation::BEST_FRIEND);
+}
+
+TEST(Talking, AStrangerRefusesAllButWords) {
+  Playtest game;
+  game.StartNewGame();
+  NpcBehaviour& npc = Meet(game, cast::kFirstStudent);
+
+  const std::pair<const char*, const char*> refusals[] = {
+      {"Kiss", "you are stupid?"},
+      {"Hold Hands", "Do not touch!"},
+      {"Swap SNS", "Refused ToT"},
+      {"Borrow", "-Repute 5"},
+      {"Ask Out", "I wish we could get along better"},
+  };
+  for (const auto& [command, answer] : refusals) {
+    TalkTo(game, npc, command);
+    game.WaitForText(answer);
+  }
+  Approach(game, npc);
+  game.Press("X");
+  game.Tap("Nickname");
+  game.Type("Piyo");
+  game.Tap("Give");
+  game.WaitForText("Don't call me familiar");
+  npc.Record().money = 0;
+  game.Tap("Borrow");
+  game.WaitForText("No Money");
+
+  EXPECT_EQ(npc.Record().nickname, "");
+  EXPECT_FALSE(npc.Record().sns);
+  for (const Mission mission :
+       {Mission::kKiss, Mission::kBorrowMoney, Mission::kExchangeSns, Mission::kHoldHands}) {
+    EXPECT_EQ(MissionData::Of(mission).value, 0) << MissionData::Of(mission).titleEng;
+  }
+}
+
+TEST(Talking, TheSeventhComplimentIsTooMuchForHalfAMinute) {
+  Playtest game;
+  game.StartNewGame();
+  NpcBehaviour& npc = Meet(game, cast::kFirstStudent);
+
+  for (int i = 0; i < 7; ++i) TalkTo(game, npc, "Praise");
+  game.WaitForText("noisy");
+  EXPECT_EQ(FeelingOf(npc).like, 30);
+  TalkTo(game, npc, "Abuse");
+  EXPECT_EQ(FeelingOf(npc).like, 25);
+  game.Wait(30);
+  TalkTo(game, npc, "Encourage");
+  EXPECT_EQ(FeelingOf(npc).like, 33);
+  EXPECT_EQ(FeelingFor(npc).like, 25);
+}
+
+TEST(Talking, ATeacherWhoIsAskedForMoneyHitsBack) {
+  Playtest game;
+  game.StartNewGame();
+  NpcBehaviour& teacher = Meet(game, cast::kCoach);
+  const float hp = StatusManager::hp.Value();
+
+  TalkTo(game, teacher, "Borrow");
+  EXPECT_EQ(teacher.behaviourMode, BehaviourMode::ATTACK);
+  game.WaitUntil([&] { return StatusManager::hp.Value() < hp; }, 10, "a blow");
+}
+
+TEST(Talking, AContactComesWhenPhonedAndFollowsUntilSentAway) {
+  Playtest game({.japanese = true});
+  game.StartNewGame();
+  NpcBehaviour& npc = Meet(game, cast::kFirstStudent + 2);
+  game.Tap("電話");
+  game.Tap("全員を呼ぶ");
+  game.Tap("閉じる");
+  game.WaitForText("連絡先が無かった");
+  TalkTo(game, npc, "はげます");
+  Approach(game, npc);
+  game.Press("X");
+  game.Shot("commands_japanese");
+  game.Tap("ほめる");
+  game.Wait(0.6f);
+  game.Shot("praised_japanese");
+  TalkTo(game, npc, "SNS交換");
+
+  game.WalkTo(Vec3(30, 0, plan::kPavementOffset));
+  game.Tap("電話");
+  game.Shot("phone_japanese");
+  game.Tap("#3 月島 しずく");
+  game.Tap("閉じる");
+  const auto isNear = [&] {
+    return Distance(npc.Owner().Position(), game.PlayerObject().Position()) < 2.1f;
+  };
+  game.WaitUntil(isNear, 30, "the contact");
+  game.WalkTo(Vec3(0, 0, 20));
+  game.WaitUntil(isNear, 15, "the follower");
+
+  Approach(game, npc);
+  game.Press("B");
+  EXPECT_EQ(npc.behaviourMode, BehaviourMode::DEFAULT);
+}
+
+TEST(Talking, TheFortuneTellerChargesAHundredYen) {
+  Playtest game;
+  game.StartNewGame();
+  NpcBehaviour& teller = WaitForTownsperson(game, cast::kFirstShopkeeper + 10);
+  game.ArrangePlayerNear(teller.Owner(), 4);
+  game.ArrangeMoney(199);
+  game.WalkTo(Ref(teller.Owner()), 1.1f);
+
+  game.Press("Action");
+  EXPECT_TRUE(game.Shows("fortune") || game.Shows("blessing"));
+  game.Shot("fortune");
+  game.Press("Action");
+  game.WaitForText("Not enough money (100G)");
+  EXPECT_EQ(StatusManager::money.Value(), 99);
+}
+
+TEST(Talking, BothSidesRememberAfterLoadTalkSaveLoad) {
+  Profile profile;
+  for (const int launch : {0, 1, 2}) {
+    profile.Launch([launch](Playtest& game) {
+      launch == 0 ? game.StartNewGame() : game.ContinueGame(0);
+      NpcBehaviour& npc = Meet(game, cast::kFirstTeacher);
+      EXPECT_EQ(FeelingOf(npc).like, 13 * launch);
+      EXPECT_EQ(FeelingFor(npc).like, 5 * launch);
+      EXPECT_EQ(npc.Record().sns, launch > 0);
+      TalkTo(game, npc, "Praise");
+      TalkTo(game, npc, "Encourage");
+      if (launch == 0) TalkTo(game, npc, "Swap SNS");
+      game.SaveGame(0);
+    });
+  }
+}
+
+}  // namespace
