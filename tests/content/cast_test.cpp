@@ -18,6 +18,7 @@ namespace {
 
 TEST(Cast, EverybodyHasANameANumberAndALookOfTheirOwn) {
   Studio studio;
+  studio.AddGround();
   RegisterContent();
   GameInitial::OnRuntimeMethodLoad();
   auto& loader = AddDisabled<NpcDataLoad>(Object::Create("Loader"));
@@ -38,7 +39,7 @@ TEST(Cast, EverybodyHasANameANumberAndALookOfTheirOwn) {
     body.AddCopyOf(*person);
     if (body.Get<Omikuji>()) ++fortuneTellers;
     studio.Frames(4);
-    studio.Portray(body, 15);
+    studio.Look({-0.9f, 1.2f, 3.6f}, {0, 0.9f, 0}, 30);
     studio.AddToSheet(160, 320);
     Destroy(body);
   }
