@@ -17,9 +17,9 @@ Compositor& Device() {
   return *compositor;
 }
 
-bool AffordsMultisampling() {
+Compositor::Quality AffordableQuality() {
   Context::Require();
-  return !Context::IsSoftware();
+  return Context::IsSoftware() ? Compositor::Quality::kFast : Compositor::Quality::kFine;
 }
 
 void AnnounceRender(const Camera& camera) {
@@ -32,16 +32,16 @@ void Screen::Capture(std::filesystem::path file) { captures.push_back(std::move(
 
 void Camera::Render() {
   AnnounceRender(*this);
-  Device().DrawCamera(*this, true);
+  Device().DrawCamera(*this, Compositor::Quality::kFine);
 }
 
 Texture Graphics::Snapshot() {
-  Device().DrawScreen(true);
+  Device().DrawScreen(Compositor::Quality::kFine);
   return ReadBoundPixels(Screen::Size());
 }
 
 void Graphics::DrawAndWait() {
-  Device().DrawScreen(AffordsMultisampling());
+  Device().DrawScreen(AffordableQuality());
   glFinish();
 }
 
@@ -56,7 +56,7 @@ void Graphics::EndFrame() {
     ++framesRendered;
     for (size_t i = 0; i < Camera::All().size(); ++i) AnnounceRender(*Camera::All()[i]);
     if (Context::HasWindow()) {
-      Device().DrawScreen(AffordsMultisampling());
+      Device().DrawScreen(AffordableQuality());
       Context::Present(Screen::vSyncCount);
     }
   }

@@ -19,8 +19,8 @@ class Graphics {
   /// Fills the list that is laid over each picture: the canvases.
   static inline void (*paintOverlay)(QuadList&) = nullptr;
 
-  /// Draws the screen as the world stands and gives its pixels. Time does not matter here, so it is
-  /// multisampled on any device.
+  /// Draws the screen as the world stands and gives its pixels. Time does not matter here, so it
+  /// looks as it would on a graphics card, whatever the device.
   static Texture Snapshot();
   /// Draws the screen as a window would show it, and waits until the device has finished.
   static void DrawAndWait();

@@ -11,24 +11,34 @@ bool Draws(const Camera& camera) {
   return camera.cullingMask != LayerMask() || camera.clear != Camera::Clear::kNothing;
 }
 
+void CopyThrough(Program& program, const Framebuffer& source) {
+  program.Use();
+  program.Set("texel", 1.0f / Vec2(source.Size()));
+  BindTexture(0, source.ColorTexture());
+  UseFlatState(false);
+  DrawScreenTriangle();
+}
+
 }  // namespace
 
 Compositor::Compositor()
-    : copy_(kScreenVertex, kCopyFragment), enlarge_(kScreenVertex, kEnlargeFragment) {}
+    : copy_(kScreenVertex, kCopyFragment),
+      refineWhileStretching_(kScreenVertex, kRefineFragment, kRefineWhileStretching),
+      refineBeforeStretching_(kScreenVertex, kRefineFragment, kRefineBeforeStretching) {}
 
-void Compositor::DrawScreen(bool multisampled) {
+void Compositor::DrawScreen(Quality quality) {
   Tally() = {};
   drawn_.clear();
   shown_ = {};
   for (const Camera* camera : Camera::All()) {
     if (!Draws(*camera)) continue;
-    drawn_.push_back({camera->CurrentView().worldToClip, &DrawCamera(*camera, multisampled)});
+    drawn_.push_back({camera->CurrentView().worldToClip, &DrawCamera(*camera, quality)});
   }
 
-  BindScreen();
   if (Framebuffer* picture = PictureOnTop()) {
-    Show(*picture);
+    Show(*picture, quality);
   } else {
+    BindScreen();
     glClearColor(0, 0, 0, 1);
     glClear(GL_COLOR_BUFFER_BIT);
   }
@@ -38,10 +48,11 @@ void Compositor::DrawScreen(bool multisampled) {
   overlayQuads_.Clear();
 }
 
-Framebuffer& Compositor::DrawCamera(const Camera& camera, bool multisampled) {
+Framebuffer& Compositor::DrawCamera(const Camera& camera, Quality quality) {
   const glm::ivec2 size = camera.target ? camera.target->Size() : glm::ivec2(Screen::Size());
-  Framebuffer& picture = Framebuffer::Fit(camera.target ? camera.target->device : direct_,
-                                          {size, true, multisampled && camera.multisampled});
+  Framebuffer& picture =
+      Framebuffer::Fit(camera.target ? camera.target->device : direct_,
+                       {size, true, quality == Quality::kFine && camera.multisampled});
   const View view = camera.CurrentView();
   scene_.Render(camera, view, picture);
   filters_.Apply(camera, view, picture);
@@ -68,14 +79,17 @@ void Compositor::BindScreen() {
   glViewport(0, 0, Screen::Width(), Screen::Height());
 }
 
-void Compositor::Show(Framebuffer& picture) {
+void Compositor::Show(Framebuffer& picture, Quality quality) {
   for (const OverlayPass::Backdrop& backdrop : drawn_) {
     if (backdrop.picture == &picture) shown_ = backdrop;
   }
-  Program& program = picture.Size().y < Screen::Height() ? enlarge_ : copy_;
-  program.Use();
-  program.Set("texel", 1.0f / Vec2(picture.Size()));
-  BindTexture(0, picture.ColorTexture());
-  UseFlatState(false);
-  DrawScreenTriangle();
+  const bool stretched = picture.Size().y < Screen::Height();
+  if (stretched && quality == Quality::kFast) {
+    Framebuffer::Fit(refined_, {picture.Size()}).BindForDrawing();
+    CopyThrough(refineBeforeStretching_, picture);
+    BindScreen();
+    return CopyThrough(copy_, *refined_);
+  }
+  BindScreen();
+  CopyThrough(stretched ? refineWhileStretching_ : copy_, picture);
 }

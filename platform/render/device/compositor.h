@@ -9,24 +9,30 @@ class RenderTarget;
 /// Makes the screen's picture: each camera in turn, then the overlay.
 class Compositor {
  public:
+  /// Fine is multisampled, and refined at the screen's resolution. Fast is for software GL, where
+  /// each of those would cost as much as the rest of the picture.
+  enum class Quality { kFast, kFine };
+
   Compositor();
 
   /// Leaves the screen bound, with the picture in it.
-  void DrawScreen(bool multisampled);
-  Framebuffer& DrawCamera(const Camera& camera, bool multisampled);
+  void DrawScreen(Quality quality);
+  Framebuffer& DrawCamera(const Camera& camera, Quality quality);
 
  private:
   Framebuffer* PictureOnTop() const;
   void BindScreen();
-  void Show(Framebuffer& picture);
+  void Show(Framebuffer& picture, Quality quality);
 
   ScenePass scene_;
   FilterPass filters_;
   OverlayPass overlay_;
   Program copy_;
-  Program enlarge_;
+  Program refineWhileStretching_;
+  Program refineBeforeStretching_;
   QuadList overlayQuads_;
-  std::shared_ptr<Framebuffer> direct_;     // for cameras without a target
+  std::shared_ptr<Framebuffer> direct_;  // for cameras without a target
+  std::shared_ptr<Framebuffer> refined_;
   std::shared_ptr<Framebuffer> offScreen_;  // the screen, while there is no window
 
   // Of the screen in hand.

@@ -16,9 +16,9 @@ in vec2 at;
 out vec4 pixel;
 void main() { pixel = texture(image, at); })";
 
-/// Stretches a smaller picture: it is smoothed along each edge and steepened across it, so that
-/// neither the stairs of the pixels nor the blur of the stretching shows.
-inline constexpr const char* kEnlargeFragment = R"(
+/// Smooths a picture along each edge and steepens it across, so that neither the stairs of its
+/// pixels nor the blur of stretching it shows.
+inline constexpr const char* kRefineFragment = R"(
 uniform sampler2D image;
 uniform vec2 texel;
 in vec2 at;
@@ -29,12 +29,16 @@ void main() {
   vec3 c = Tap(vec2(-.6, .6)), d = Tap(vec2(.6, .6));
   const vec3 kLuma = vec3(.3, .55, .15);
   vec2 rise = vec2(dot(b + d - a - c, kLuma), dot(c + d - a - b, kLuma));
-  vec2 along = vec2(-rise.y, rise.x) * (.55 / (length(rise) + .04));
+  vec2 along = vec2(-rise.y, rise.x) * (REACH / (length(rise) + CALM));
   vec3 line = (Tap(along) + Tap(-along)) * .5;
-  vec3 steep = line + (line - (a + b + c + d) * .25) * .9;
+  vec3 steep = line + (line - (a + b + c + d) * .25) * STEEPEN;
   vec3 least = min(min(min(a, b), min(c, d)), line), most = max(max(max(a, b), max(c, d)), line);
   pixel = vec4(clamp(steep, least - .02, most + .015), 1);
 })";
+inline constexpr const char* kRefineWhileStretching =
+    "#define REACH .55\n#define CALM .04\n#define STEEPEN .9\n";
+inline constexpr const char* kRefineBeforeStretching =
+    "#define REACH .9\n#define CALM .12\n#define STEEPEN .45\n";
 
 /// What the filters share.
 inline constexpr const char* kFilterPrelude = R"(
