@@ -24,6 +24,7 @@ void RegisterContent() {
   Scenes::Register(kTitleScene, BuildTitleScene);
   Scenes::Register(kLoadingScene, BuildLoadingScene);
   Scenes::Register(kGameScene, BuildGameScene);
+  Scenes::Register(kAvatarScene, BuildAvatarScene);
 }
 
 void LaunchGame() {

@@ -5,6 +5,7 @@
 SceneBuild BuildTitleScene();
 SceneBuild BuildLoadingScene();
 SceneBuild BuildGameScene();
+SceneBuild BuildAvatarScene();
 
 /// A component that something else will enable when its turn comes.
 template <class T>
