@@ -112,7 +112,7 @@ std::shared_ptr<Sprite> PictureOf(const Shop& shop, int pixels) {
 AdvertCard& BuildCard(int showing) {
   const Shop& shop = ShopFor(showing);
   Object& screen = AddScreen("Advert", Order::kAdvert);
-  AddScrim(screen).color = kInk.WithAlpha(0.94f);
+  AddScrim(screen).color = kInk;
   AdvertCard& card = screen.Add<AdvertCard>();
 
   Image& poster = AddPlate(screen, "Poster", At(kCenter, {0, 18}, {620, 290}), shop.color, 22);

@@ -63,7 +63,9 @@ void AddHeightRow(Object& card, float bottom, Words words, const char* valueName
 
 void AddSharedOptions(Object& grid) {
   AddOption(grid, "Volume", &S::OnVolume, &S::volumeEnable, &VolumeEvent::OnOpen);
-  AddOption(grid, "Blood", &S::OnBlood, &S::bloodEnable, &BloodEvent::OnOpen);
+  Button& hits = AddOption(grid, "Blood", &S::OnBlood, &S::bloodEnable, &BloodEvent::OnOpen);
+  CaptionOf(hits).Get<Widget>()->position.y -= 8;
+  AddText(hits.Owner(), "Name", {"ヒット効果", "Hit effect"}, At(kCenter, {0, 9}, {110, 18}), {13});
   AddOption(grid, "Train", &S::OnTrain, &S::trainEnable, &TrainEvent::OnOpen);
   S& cloth = *AddOption(grid, "NpcCloth", &S::OnNpcCloth).Get<S>();
   cloth.npcClothEnable.Bind(cloth, &S::SetNpcCloth);

@@ -1,5 +1,7 @@
 #include "foundation/save/save_manager.h"
 
+#include <map>
+
 #include "foundation/loading/main_object.h"
 #include "foundation/loading/player_load.h"
 #include "foundation/loading/player_manager.h"
@@ -44,6 +46,30 @@ void RecordPlayer(const NpcData& live) {
   record.gunArmor = live.gunArmor;
 }
 
+/// On failure the store keeps the slot as it was, or the next write of anything would replace it.
+bool WriteSlot(int slot) {
+  const std::string keys[] = {SaveData::SlotKey(NpcData::SAVE_DATA_NAME, slot),
+                              SaveData::SlotKey(MissionData::SAVE_DATA_NAME, slot),
+                              SaveData::SlotKey(InventoryData::SAVE_DATA_NAME, slot)};
+  std::map<std::string, std::string> before;
+  for (const std::string& key : keys) {
+    if (SaveData::ContainsKey(key)) before[key] = SaveData::GetString(key, "");
+  }
+  SaveData::SetList(keys[0], NpcData::persons);
+  SaveData::SetList(keys[1], MissionData::mission);
+  SaveData::SetClass(keys[2], InventoryData::inventoryData);
+  if (SaveData::Save()) return true;
+
+  for (const std::string& key : keys) {
+    if (before.contains(key)) {
+      SaveData::SetString(key, before[key]);
+    } else {
+      SaveData::Remove(key);
+    }
+  }
+  return false;
+}
+
 }  // namespace
 
 void SaveManager::OnSave() {
@@ -52,12 +78,7 @@ void SaveManager::OnSave() {
   }
   RecordPlayer(*Player<PlayerManager>()->playerData);
 
-  SaveData::SetList(SaveData::SlotKey(NpcData::SAVE_DATA_NAME, slot), NpcData::persons);
-  SaveData::SetList(SaveData::SlotKey(MissionData::SAVE_DATA_NAME, slot), MissionData::mission);
-  SaveData::SetClass(SaveData::SlotKey(InventoryData::SAVE_DATA_NAME, slot),
-                     InventoryData::inventoryData);
-
-  if (SaveData::Save()) {
+  if (WriteSlot(slot)) {
     const std::string number = std::to_string(slot);
     StartRoutine(
         ShowMessage(TextLocalizer::textSet("セーブしました スロット", "Saved Slot") + number));

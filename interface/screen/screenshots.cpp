@@ -21,6 +21,6 @@ Routine CaptureCamera::Capture(int width, int height, Ref<Camera> camera) {
   camera->Render();
   const std::string file =
       System::StreamingFolder().string() + CAPUTURED_PICTURE_SAVE_DIRECTORY + "EXAMPLE_NAME.png";
-  if (SavePng(camera->target->ReadPixels(), file)) Log::Info("Saved {}", file);
+  if (SavePng(camera->target->ReadPixels(), file)) Log::Info("saved {}", file);
   camera->target->Release();
 }

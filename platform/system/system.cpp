@@ -79,6 +79,7 @@ std::filesystem::path System::ProgramFolder() {
 }
 
 std::filesystem::path System::StreamingFolder() {
+  if (overrides.streamingFolder) return *overrides.streamingFolder;
   const std::filesystem::path beside = ProgramFolder() / "streaming";
   std::error_code ignored;
   return exists(beside, ignored) ? beside : ProgramFolder() / MACHINAKA_INSTALLED_STREAMING;

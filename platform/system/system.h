@@ -26,6 +26,7 @@ class System {
     std::optional<Date> today;
     std::optional<std::filesystem::path> dataFolder;
     std::function<bool(const std::string&)> openAddress;
+    std::optional<std::filesystem::path> streamingFolder;
   };
   static Overrides overrides;
 

@@ -3,7 +3,6 @@
 #include <SDL_ttf.h>
 
 #include <map>
-#include <tuple>
 
 #include "platform/core/text.h"
 #include "platform/render/texture.h"
@@ -11,7 +10,11 @@
 
 namespace {
 
-std::map<std::tuple<int, bool, int>, TTF_Font*> faces;
+// The font has one light weight. Its strokes are widened by these shares of its size.
+constexpr float kRegularWeight = 0.006f;
+constexpr float kBoldWeight = 0.024f;
+
+std::map<std::pair<int, int>, TTF_Font*> faces;  // by size and rim
 
 TTF_Font* OpenFace(const Font& font, int rim) {
   const auto file = System::FontFile();
@@ -19,25 +22,35 @@ TTF_Font* OpenFace(const Font& font, int rim) {
   TTF_Font* face = TTF_OpenFont(file->c_str(), font.pixels);
   if (!face) return nullptr;
   TTF_SetFontHinting(face, TTF_HINTING_LIGHT);
-  TTF_SetFontStyle(face, font.bold ? TTF_STYLE_BOLD : TTF_STYLE_NORMAL);
   TTF_SetFontOutline(face, rim);
   return face;
 }
 
 TTF_Font* FaceOf(const Font& font, int rim) {
-  const auto [entry, isNew] = faces.try_emplace({font.pixels, font.bold, rim});
+  const auto [entry, isNew] = faces.try_emplace({font.pixels, rim});
   if (isNew) entry->second = OpenFace(font, rim);
   return entry->second;
 }
 
-std::shared_ptr<Texture> CoverageOf(const SDL_Surface& surface) {
+float CoverageAt(const SDL_Surface& surface, int x, int y) {
+  if (x < 0 || y < 0 || x >= surface.w || y >= surface.h) return 0;
+  const auto* pixels = static_cast<const uint32_t*>(surface.pixels);
+  return (pixels[y * surface.pitch / 4 + x] >> 24) / 255.0f;
+}
+
+/// The letters with every edge moved outwards by `spread`, which is at most a pixel.
+std::shared_ptr<Texture> Thickened(const SDL_Surface& surface, float spread) {
   auto texture = std::make_shared<Texture>();
-  texture->width = surface.w;
-  texture->height = surface.h;
-  texture->pixels.resize(static_cast<size_t>(surface.w) * surface.h);
-  for (int y = 0; y < surface.h; ++y) {
-    const auto* row = static_cast<const uint32_t*>(surface.pixels) + y * surface.pitch / 4;
-    for (int x = 0; x < surface.w; ++x) texture->pixels[y * surface.w + x].a = row[x] >> 24;
+  texture->width = surface.w + 2;
+  texture->height = surface.h + 2;
+  texture->pixels.reserve(static_cast<size_t>(texture->width) * texture->height);
+  for (int y = -1; y <= surface.h; ++y) {
+    for (int x = -1; x <= surface.w; ++x) {
+      const float own = CoverageAt(surface, x, y);
+      const float beside = std::max({CoverageAt(surface, x - 1, y), CoverageAt(surface, x + 1, y),
+                                     CoverageAt(surface, x, y - 1), CoverageAt(surface, x, y + 1)});
+      texture->pixels.push_back(Color().WithAlpha(own + spread * beside * beside));
+    }
   }
   return texture;
 }
@@ -57,7 +70,8 @@ std::shared_ptr<Texture> Font::Render(const std::string& line, int rim) const {
   if (!face || line.empty()) return nullptr;
   SDL_Surface* surface = TTF_RenderUTF8_Blended(face, line.c_str(), {255, 255, 255, 255});
   if (!surface) return nullptr;
-  std::shared_ptr<Texture> texture = CoverageOf(*surface);
+  const float spread = Clamp01(pixels * (bold ? kBoldWeight : kRegularWeight));
+  std::shared_ptr<Texture> texture = Thickened(*surface, spread);
   SDL_FreeSurface(surface);
   return texture;
 }
