@@ -5,6 +5,7 @@
 #include "content/combat/combat.h"
 #include "content/items/items.h"
 #include "content/people/figure.h"
+#include "content/player/player.h"
 #include "content/scenes/scenes.h"
 #include "content/screens/screens.h"
 #include "content/sounds/sounds.h"
@@ -20,6 +21,7 @@ void RegisterContent() {
   RegisterScreens();
   RegisterWardrobe();
   RegisterNpcModels();
+  RegisterPlayerModels();
 
   Scenes::Register(kTitleScene, BuildTitleScene);
   Scenes::Register(kLoadingScene, BuildLoadingScene);

@@ -2,6 +2,7 @@
 #include "avatar/look/shader_change.h"
 #include "content/cast/cast.h"
 #include "content/combat/combat.h"
+#include "content/player/player.h"
 #include "content/rides/rides.h"
 #include "content/scenes/scenes.h"
 #include "content/screens/hud.h"
@@ -10,6 +11,7 @@
 #include "content/sky/skies.h"
 #include "content/town/town.h"
 #include "content/town/town_plan.h"
+#include "content/vehicles/vehicles.h"
 #include "content/weather/weather.h"
 #include "foundation/camera/camera_manager.h"
 #include "foundation/clock/time_manager.h"
@@ -42,6 +44,7 @@ Object& BuildManager() {
   clock.skybox = DayPhaseSkies();
   BuildWeather(manager.Add<WeatherManager>());
   manager.Add<CameraManager>();
+  BuildFollowCamera(manager);
   manager.Add<MapManager>();
 
   UIManager& hud = BuildHud(manager);
@@ -62,6 +65,7 @@ SceneBuild BuildGameScene() {
   manager.Get<MapManager>()->neonMaterial = town.neonMaterials;
   manager.Get<MapManager>()->neonObject = town.neonObjects;
   AddCombatScenery();
+  BuildVehicles(manager);
   AddRides(manager);
   AddDailyLife(manager, town);
   co_return;

@@ -25,6 +25,7 @@ void kThirdPersonMotor::Init() {
   using enum PhysicsMaterial::Combine;
   animator = Get<Animator>();
   _rigidbody = Get<RigidBody>();
+  _rigidbody->useGravity = true;
   _capsuleCollider = Get<CapsuleCollider>();
   frictionPhysics = Surface("frictionPhysics", 0.25f, kMultiply);
   maxFrictionPhysics = Surface("maxFrictionPhysics", 1, kMaximum);
