@@ -116,7 +116,8 @@ Planner::Planner(Object& gameManager, const TownSpots& town)
   // Friends stand about in the avenue, which also leaves nobody without a place.
   const Spots chatting = Circles({-3, 0, 12}, {0, 0, 4}, 6);
   const Spots loitering = Circles({-16, 0, -23}, {6, 0, 0}, 6);
-  lunchSeats_ = Places(InTurn({Tables(), town.yardSeats, chatting}));
+  lunchSeats_ =
+      Places(InTurn({Tables(), town.yardSeats, town.roofSeats, chatting, town.streetSeats}));
   eveningPlaces_ = Places(InTurn({Tables(), town.parkSeats, town.streetSeats, loitering}));
   salonChairs_ = Places(Shop("HairSalon").seats);
 
