@@ -8,7 +8,7 @@
 namespace {
 
 constexpr float kNarrowest = 0.1f, kWidest = 179.9f;          // degrees
-constexpr float kNarrowestByWheel = 12, kWidestByWheel = 50;  // degrees
+constexpr float kNarrowestByWheel = 10, kWidestByWheel = 36;  // degrees
 constexpr float kZoomPerNotch = 0.9f;
 
 bool IsInLeftHalf(Vec2 pixel) { return pixel.x <= static_cast<float>(Screen::Width() / 2); }

@@ -29,7 +29,8 @@ Shape Shell() {
 }
 
 Shape Podium() {
-  return Cylinder(1.05f, 0.01f, kMint, 40) + Cylinder(0.62f, 0.06f, kPink, 40) +
+  const Shape shadow = Cylinder(0.27f, 0.002f - kFloor, kLavender, 24).Scaled({1, 1, 0.9f});
+  return shadow + Cylinder(1.05f, 0.01f, kMint, 40) + Cylinder(0.62f, 0.06f, kPink, 40) +
          Cylinder(0.57f, -kFloor, kWhite, 40);
 }
 

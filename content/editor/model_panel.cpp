@@ -15,7 +15,7 @@ namespace {
 constexpr int kColumns = 4;
 constexpr float kMargin = 10, kGap = 5;
 constexpr float kRowHeight = 42, kTabHeight = 34;
-constexpr Vec2 kOptionSize{62, 66};
+constexpr Vec2 kOptionSize{62, 62};
 
 /// One of `columns` equal cells across the panel.
 Place Cell(int column, int columns, float top, float height) {
@@ -237,8 +237,8 @@ Sliders& PanelBuilder::AddColorMenu(std::string name, Button& opener) {
   float top = 58;
   const auto addChannel = [&](const char* channel, Color color, Ref<Slider>& slider,
                               Ref<Text>& value) {
-    Place place = TopBand(top, 34, kMargin + 24);
-    place.position.x -= 20;
+    Place place = TopBand(top, 34, kMargin + 32);
+    place.position.x -= 22;
     slider = AddSlider(menu, channel, place, color);
     slider->SetMax(Sliders::kFull);
     slider->onChanged.Bind(sliders, &Sliders::OnColor);

@@ -73,7 +73,7 @@ std::shared_ptr<Sprite> Draw(CharaType type, Parts kind, int number) {
   if (IsHair(kind)) {
     portrait.AddPlainBody();
     portrait.AddPlaced(kind, number, kHairColor);
-    return portrait.Take(1.27f, 1.72f, 42);
+    return portrait.Take(1.3f, 1.7f, 42);
   }
   portrait.AddPlaced(sex == NetworkPlayer::Sex::MALE ? MALE_HAIR : FEMALE_HAIR, 0);
   if (kind == AOI_OPTION) {

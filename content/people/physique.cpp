@@ -76,20 +76,20 @@ Profile MansTrunk(float chest, float belly) {
 }  // namespace
 
 const Physique& Physique::Woman() {
-  static const Physique woman{.shoulderX = 0.146f,
+  static const Physique woman{.shoulderX = 0.141f,
                               .neckRadius = 0.029f,
                               .head = Head(0),
                               .trunk = Squared({{kCollarY, 0.040f, 0.028f, -0.048f},
                                                 {1.326f, 0.096f, 0.044f, -0.062f},
-                                                {1.299f, 0.143f, 0.058f, -0.071f, kKey},
-                                                {1.24f, 0.126f, 0.086f, -0.080f},
+                                                {1.299f, 0.137f, 0.058f, -0.071f, kKey},
+                                                {1.24f, 0.122f, 0.086f, -0.080f},
                                                 {1.18f, 0.120f, 0.101f, -0.077f, kKey},
                                                 {1.11f, 0.110f, 0.089f, -0.067f},
                                                 {1.04f, 0.103f, 0.078f, -0.062f, kKey},
                                                 {0.97f, 0.122f, 0.082f, -0.076f},
                                                 {0.90f, 0.146f, 0.086f, -0.092f},
                                                 {0.83f, 0.158f, 0.084f, -0.096f}}),
-                              .arm = Arm(0.146f, 1),
+                              .arm = Arm(0.141f, 0.96f),
                               .leg = Leg(1, 1)};
   return woman;
 }

@@ -20,8 +20,8 @@ using namespace theme;
 
 namespace {
 
-constexpr Vec3 kOverallView{0, 1.14f, 3.7f};
-constexpr float kCloseDistance = 1.2f;
+constexpr Vec3 kOverallView{0, 1.27f, 5.4f};
+constexpr float kCloseDistance = 1.75f;
 
 std::shared_ptr<Sprite> Magnifier(bool plus) {
   Drawing drawing(96, 96);
@@ -37,7 +37,7 @@ SwitchCamera& BuildCamera(Object& screen) {
   rig.SetPose(kOverallView, Euler(4, 180, 0));
   Object& lens = rig.AddChild("Camera");
   lens.SetTag("MainCamera");
-  lens.Add<Camera>().fieldOfView = 32;
+  lens.Add<Camera>().fieldOfView = 22;
   lens.Add<AudioListener>();
   lens.Add<CameraZoom>().perspectiveZoomSpeed = 0.05f;
   lens.Add<LeftHalfFraming>();
@@ -117,6 +117,6 @@ SceneBuild BuildAvatarScene() {
     change.loader = loader;
     modelType.modelChange.push_back(change);
     modelType.configUI.push_back(panel);
-    zoom.pos.push_back({0, figure.Descendant("Head")->Position().y + 0.12f, kCloseDistance});
+    zoom.pos.push_back({0, figure.Descendant("Head")->Position().y + 0.16f, kCloseDistance});
   }
 }

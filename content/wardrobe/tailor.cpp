@@ -8,7 +8,7 @@ namespace {
 using atlas::Flat;
 using atlas::Swatch;
 
-constexpr float kSkirtHemY = 0.525f;
+constexpr float kSkirtHemY = 0.515f;
 constexpr float kLoose = 0.013f;  // what a top that hangs over the waistband adds at its hem
 
 /// Sews the pieces of one cut on one body.

@@ -82,6 +82,24 @@ TEST_F(Wardrobe, EveryModelComesDressedAndWithinBudget) {
   }
 }
 
+TEST_F(Wardrobe, TheFarVersionKeepsTheOutlineOfTheNearOne) {
+  for (int i = 0; i < 6; ++i) {
+    Dress(i % 2 ? TAICHI : AOI, {.hair = i, .hat_OP = i < 4 ? kNoPart : i, .mesh = i});
+    const auto useFar = [](auto renderers) {
+      for (const auto& renderer : renderers) {
+        const Mesh& near = *renderer->SharedMesh();
+        EXPECT_LT(Distance(near.MeasureBounds().Size(), near.far->MeasureBounds().Size()), 0.11f)
+            << renderer->Owner().Name();
+        renderer->farDistance = 0;
+      }
+    };
+    useFar(person->GetAllInChildren<SkinnedRenderer>());
+    useFar(person->GetAllInChildren<MeshRenderer>());
+    for (const float yaw : {20, 150}) AddView(0.9f, 4.5f, yaw, 120, 240);
+  }
+  studio.SaveSheet("far", 12);
+}
+
 TEST_F(Wardrobe, UniformsHaveTheMaterialsThatSeasonsAndShopsAskFor) {
   const std::tuple<CharaType, int, int, int> asked[] = {
       {AOI, 10, 0, 3},   {AOI, 10, 9, 2},   {AOI, 10, UniformMesh(AOI, Uniform::kWork), 9},
