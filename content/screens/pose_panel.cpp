@@ -3,18 +3,21 @@
 #include "avatar/pose/setup_pose.h"
 #include "content/screens/adverts.h"
 #include "content/screens/hud.h"
+#include "platform/system/system.h"
 
 namespace {
 
 using namespace theme;
 using Command = void (SetupPose::*)();
 
-constexpr float kCaptionSize = 11;
+/// The longest Japanese captions are seven full-width signs in one line.
+float CaptionSize() { return System::LanguageIsJapanese() ? 9.5f : 11; }
 
 Button& AddCommand(Object& grid, std::string name, Words caption, Command command,
                    Tone tone = Tone::kPlain) {
   Button& button = AddButton(grid, std::move(name), std::move(caption), {}, tone);
-  CaptionOf(button).fontSize = kCaptionSize;
+  CaptionOf(button).fontSize = CaptionSize();
+  Put(CaptionOf(button).Owner(), Inside(2, 2, 2, 4));
   button.onClick.Bind(button.Owner().Add<SetupPose>(), command);
   return button;
 }
@@ -26,8 +29,9 @@ Button& AddFamily(Object& grid, const SetupPose::Family& family, Command next) {
   arrow.align = kBottomRight;
   arrow.color = kAccent;
   arrow.fontSize = 9;
+  Put(arrow.Owner(), Inside(5));
   AddText(button.Owner(), "Family", {family.japanese, family.english}, Inside(2, 2, 2, 4),
-          {.size = kCaptionSize});
+          {.size = CaptionSize()});
   return button;
 }
 
@@ -56,14 +60,14 @@ void AddDirections(Object& grid) {
 void BuildPosePanel(UIManager& hud) {
   Object& screen = AddScreen("PosePanel", Order::kPanel);
   screen.SetActive(false);
-  Object& card = AddCard(screen, "Panel", At(kTopLeft, {10, 92}, {348, 176}));
-  Object& grid = AddGrid(card, "Buttons", Inside(6), {78, 50});
+  Object& card = AddCard(screen, "Panel", At(kTopLeft, {10, 92}, {324, 176}));
+  Object& grid = AddGrid(card, "Buttons", Inside(6), {74, 50});
   grid.Get<GridLayout>()->spacing = {4, 5};
   AddFamilies(grid);
   AddDirections(grid);
 
   Button& close = AddCloseButton(grid, {});
-  CaptionOf(close).fontSize = kCaptionSize;
+  CaptionOf(close).fontSize = CaptionSize();
   close.onClick.Bind(screen, &Object::SetActive, false);
   MenuButton(hud, "Pose").onClick.Bind(screen, [](Object& panel) {
     panel.SetActive(!panel.ActiveSelf());

@@ -53,7 +53,7 @@ TEST(Poses, ALockedFamilyDoesNothingUntilItsAdvertHasBeenWatched) {
   game.Shot("panel_japanese");
   game.Tap("ダンス");
   EXPECT_EQ(PlayersPose(), "None");
-  game.Tap("はい");
+  game.Tap("Yes");
   game.Wait(5);
   game.Tap("ダンス");
   EXPECT_EQ(PlayersPose(), "Dance0");
@@ -109,7 +109,6 @@ TEST(Poses, FollowersLineUpAndPoseAsTheyAreTold) {
   EXPECT_EQ(PlayersPose(), "FemaleStand4");
   EXPECT_EQ(PoseOf(*followers[3]), "FemaleStand4");
   EXPECT_EQ(PoseOf(*Manager<PersonManager>()->npcBehaviour.back()), "None");
-  game.LookAt(player.Position() - player.Forward() * 10.0f + player.Right() * 4.0f);
   game.Shot("row");
 
   game.Tap("NPCs also");
