@@ -189,7 +189,9 @@ void Planner::PlanTeacher(int pid) {
   const Ref<Object> desk = town_.staffDesks.at(number);
   if (pid == kPrincipal) {
     const plan::Spot gate = plan::kCollegeGate.ToWorld(plan::Spot{{2.6f, 0, 4.5f}, 215});
-    diary.Go(kToCollege, AddStandingSpot(root_, gate));
+    Object& welcome = AddStandingSpot(root_, gate);
+    diary.Go(kToCollege, welcome);
+    diary.Go(kFirstLesson, welcome);
   } else {
     PlanMorning(diary, pid);
   }
@@ -201,7 +203,7 @@ void Planner::PlanTeacher(int pid) {
     const bool teaching = number < 2 && number != inGym && lesson != kLunch && lesson != kClubs;
     return teaching ? town_.classrooms[number].lectern : desk;
   };
-  diary.Go(kFirstLesson, post(kFirstLesson));
+  if (pid != kPrincipal) diary.Go(kFirstLesson, post(kFirstLesson));
   for (const Period lesson : {kSecondLesson, kLunch, kThirdLesson, kHomeroom, kClubs}) {
     diary.Go(Before(lesson), post(lesson));
     diary.Go(lesson, post(lesson));

@@ -235,7 +235,7 @@ const Walker* Walker::Occupant() const {
 
 // The mesh only follows the ground roughly, and feet must neither float nor sink.
 float Walker::GroundHeight() const {
-  constexpr float kSlack = 0.45f;
+  constexpr float kSlack = 1;
   const auto hit = Physics::Raycast({Position() + kUp * kSlack, kDown}, 2 * kSlack, Layer::Default);
   return hit ? hit->point.y : Position().y;
 }

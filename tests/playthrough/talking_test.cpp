@@ -131,8 +131,13 @@ TEST(Talking, AStrangerRefusesAllButWords) {
   game.Type("Piyo");
   game.Tap("Give");
   game.WaitForText("Don't call me familiar");
+  game.Tap("Close");
+
+  // Somebody who sees who is asking has a ruder word to say afterwards.
   npc.Record().money = 0;
-  game.Tap("Borrow");
+  Approach(game, npc);
+  ArrangeStanding(game, npc, {npc.Owner().Position(), game.PlayerObject().EulerAngles().y});
+  TalkTo(game, npc, "Borrow");
   game.WaitForText("No Money");
 
   EXPECT_EQ(npc.Record().nickname, "");

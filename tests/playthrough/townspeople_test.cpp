@@ -40,17 +40,20 @@ class Register {
  public:
   Register() {
     for (const Ref<TimeTable>& table : Manager<AgentManager>()->timeTable_list) {
-      for (const RouteList& entry : table->routeList) {
+      if (table->timeTableName == cast::kShopHours) continue;
+      for (int num = 0; const RouteList& entry : table->routeList) {
         for (const auto& point : entry.routeBase) {
-          if (point->pid != 0 && table->timeTableName != cast::kShopHours)
-            Watch(*table, entry, *point);
+          const auto before = table->NextRouteNum(point->pid, num - 1);
+          const bool thereAlready = before && before->target == point->target;
+          if (point->pid != 0 && !thereAlready) Watch(*table, entry, *point);
         }
+        ++num;
       }
     }
   }
 
   void ExpectEveryoneWasInTime() const {
-    EXPECT_GT(lines_.size(), 600u);
+    EXPECT_GT(lines_.size(), 400u);
     for (const auto& line : lines_) {
       EXPECT_LE(line->arrival, line->due) << "#" << line->pid << " for " << line->what;
     }
