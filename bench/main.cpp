@@ -4,14 +4,16 @@
 
 #include "bench/frame_meter.h"
 #include "content/town/town_plan.h"
+#include "foundation/records/setup_data.h"
 #include "platform/render/graphics.h"
 #include "tests/support/playtest.h"
+#include "tests/support/townspeople.h"
 
 namespace {
 
 using enum FrameMeter::Frames;
 
-constexpr float kEveryoneIsInTown = 130;  // seconds after the start
+int students = SetupData::STUDENT_NUM;
 
 /// Each stage ends with its first picture.
 void Load() {
@@ -24,28 +26,47 @@ void Load() {
   fmt::print("town_ms {:.0f}\n", stopwatch.Lap());
 }
 
-void Sim() {
-  Playtest game;
+void StartWithEveryone(Playtest& game) {
+  ArrangeStudentCap(students);
   game.StartNewGame();
-  game.Wait(kEveryoneIsInTown);
-  game.ArrangeTime(16, 30);
-  game.Wait(10);
-  const FrameMeter meter(game, kNotDrawn);
-  game.Wait(30);
+  WaitForEveryone(game);
 }
 
+void Sim() {
+  Playtest game;
+  StartWithEveryone(game);
+  ArrangePeriod(game, cast::Period::kHomeroom);
+  ArrangeArrivals(game);
+  ArrangePeriod(game, cast::Period::kEvening);
+  game.Wait(10);
+  const FrameMeter meter(game, kNotDrawn);
+  game.Wait(40);
+}
+
+/// During the evening stroll the whole college is in the street.
 void Street() {
   Playtest game;
-  game.StartNewGame();
-  game.Wait(kEveryoneIsInTown);
-  game.ArrangeTime(16, 30);
-  game.Wait(45);
+  StartWithEveryone(game);
+  ArrangePeriod(game, cast::Period::kStroll);
+  ArrangeArrivals(game);
+  game.Wait(10);
   game.ArrangePlayerAt({-36, 0, plan::kCrossStreetZ + plan::kLaneOffset}, 90);
   const FrameMeter meter(game, kDrawn);
   game.WalkTo(Vec3(24, 0, plan::kCrossStreetZ + plan::kLaneOffset));
 }
 
-const std::map<std::string, void (*)()> kCases{{"load", Load}, {"sim", Sim}, {"street", Street}};
+void Classroom() {
+  Playtest game;
+  StartWithEveryone(game);
+  ArrangePeriod(game, cast::Period::kFirstLesson);
+  ArrangeArrivals(game);
+  game.ArrangePlayerAt({plan::kClassroomA.west + 2.5f, 0, plan::kClassroomA.Center().z}, 90);
+  const FrameMeter meter(game, kDrawn);
+  game.Wait(10);
+}
+
+const std::map<std::string, void (*)()> kCases{
+    {"load", Load}, {"sim", Sim}, {"street", Street}, {"classroom", Classroom}};
 
 }  // namespace
 
@@ -53,6 +74,8 @@ int main(int argc, char** argv) try {
   std::string name;
   CLI::App app("Times the game, off screen, with its default settings at 1280 x 720");
   app.add_option("case", name, "What to time")->required()->check(CLI::IsMember(kCases));
+  app.add_option("--students", students, "How many students live in the town")
+      ->check(CLI::Range(0, SetupData::STUDENT_NUM));
   CLI11_PARSE(app, argc, argv);
   kCases.at(name)();
   return EXIT_SUCCESS;

@@ -1,4 +1,5 @@
 #include "content/player/player.h"
+#include "content/player/talk_framing.h"
 #include "content/scenes/game_camera.h"
 #include "content/scenes/scenes.h"
 #include "foundation/camera/camera_manager.h"
@@ -32,4 +33,5 @@ void BuildFollowCamera(Object& gameManager) {
   follow.clipPlaneMargin = 0.08f;
   follow.smoothCameraRotation = 18;
   gameManager.Get<PlayerLoad>()->kTCamera = follow;
+  camera.Owner().Add<TalkFraming>();
 }

@@ -1,0 +1,20 @@
+#include "content/player/talk_framing.h"
+
+#include "foundation/loading/player_load.h"
+#include "player/actions/action_handler.h"
+#include "player/camera/k_third_person_camera.h"
+
+void TalkFraming::OnFrame() {
+  const auto player = Player<ActionHandler>();
+  if (!player || !player->target) return;
+  if (player->actionMode != ActionManager::ActionMode::TALK &&
+      player->actionMode != ActionManager::ActionMode::ACTION) {
+    return;
+  }
+  float& yaw = Get<kThirdPersonCamera>()->mouseX;
+  const float off = DeltaAngle(YawOf(player->target->Position() - player->Owner().Position()), yaw);
+  if (std::abs(off) >= angle) return;
+  // From nearly straight behind it puts the partner on the right, away from the talk panel.
+  const float aside = off > angle / 3 ? angle : -angle;
+  yaw += Lerp(0, aside - off, rate * Time::Delta());
+}
