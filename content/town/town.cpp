@@ -37,6 +37,7 @@ TownSpots BuildTown() {
   BuildShoppingStreet(world);
   BuildShops(world);
   BuildRailway(world);
+  BuildBackStreet(world);
   BuildPlayerHome(world);
   BuildNeighbourhood(world);
   BuildCollege(world);
@@ -56,5 +57,6 @@ TownSpots BuildStreetCorner() {
   BuildShoppingStreet(world);
   BuildShops(world);
   BuildRailway(world);
+  BuildBackStreet(world);
   return scenery.Finish();
 }

@@ -82,7 +82,7 @@ TEST(TownLook, NoStreetViewDrawsMoreThanItsShareOfTriangles) {
     for (const float yaw : {0.0f, 90.0f, 180.0f, 270.0f}) {
       const Vec3 eye = place + kUp * 1.7f;
       studio.Look(eye, eye + Euler(0, yaw, 0) * kForward);
-      studio.AddToSheet(64, 36);
+      studio.AddToSheet(320, 180);
       most = std::max(most, Graphics::LastWork().triangles);
       EXPECT_LE(Graphics::LastWork().triangles, kBudget)
           << place.x << ", " << place.z << " at " << yaw;

@@ -3,6 +3,7 @@
 #include "content/town/props/fences.h"
 #include "content/town/props/furniture.h"
 #include "content/town/props/motion.h"
+#include "content/town/props/ornaments.h"
 #include "content/town/props/plants.h"
 #include "content/town/props/street_furniture.h"
 
@@ -48,6 +49,10 @@ void BuildYard(const Site& world) {
   for (float x = 11; x < 27; x += 3) Bush(world.At({x, 0, 72.8f}), 1.2f);
   for (float x = 13; x < 21; x += 0.9f) ParkedBicycle(world.At({x, 0, 67.5f}));
   VendingMachine(world.At({24, 0, 66.6f}), kWhite);
+  for (const Vec3 at : {Vec3(-30, 0, 70), {-13, 0, 57}, {13, 0, 57}, {32, 0, 69}})
+    Wildflowers(world.At(at), 2.5f);
+  for (const float side : {-1.0f, 1.0f}) Planter(world.At({side * 4.5f, 0, 56.6f}, 90), 4.5f);
+  NoticeBoard(world.At({-31, 0, 67}), {"← プール　　体育館 →", kWhite, kNavy}, {2.6f, 0.5f});
   FallingPetals(world.At({0, 0, 58}), 22);
 }
 

@@ -6,6 +6,8 @@
 #include "content/town/kit/shell.h"
 #include "content/town/props/fences.h"
 #include "content/town/props/furniture.h"
+#include "content/town/props/ornaments.h"
+#include "content/town/props/plants.h"
 #include "content/town/props/street_furniture.h"
 #include "platform/physics/collider.h"
 #include "player/facilities/facility_props.h"
@@ -15,7 +17,7 @@ namespace {
 
 constexpr float kStorey = plan::kCollegeBuilding.size.y;
 constexpr float kRoof = plan::kCollegeRoofHeight;
-constexpr Color kWalls = Lerp(kWhite, kCream, 0.6f);
+constexpr Color kWalls = Lerp(kWhite, kLamp, 0.6f);
 
 Site FrontOf(const Site& world, plan::Area area) {
   return world.At({area.Center().x, 0, area.south});
@@ -25,6 +27,7 @@ Shell RoomShell(std::string name, plan::Area area) {
   return {.name = std::move(name),
           .size = {area.Size().x, kStorey - kWallThickness, area.Size().y},
           .wall = kWalls,
+          .frames = kWhite,
           .dado = Lerp(kMint, kWhite, 0.2f),
           .seenFrom = 7};
 }
@@ -103,6 +106,10 @@ void BuildStairHall(RoomRow& row) {
   Stairs(hall.At({kSide, kStorey, kFar}, 180), {kWidth, kStorey, kFar - kNear}, treads);
   hall.Solid(Span({kWell, kRoof - 0.3f, kWallThickness}, {4.8f, kRoof, kNear}, treads),
              kFloorTiles);
+  Hoarding(hall.At({4.8f, 2, 3}, 90), Advert::kFestival, 2.6f);
+  VendingMachine(hall.At({-3.6f, 0, 10.4f}), kBlue);
+  LitterBins(hall.At({-2, 0, 10.5f}));
+  PottedPlant(hall.At({4.2f, 0, 10.2f}));
   Railing(hall,
           {{-kWell, 0, kNear},
            {-kWell, kStorey, kFar},
@@ -193,6 +200,9 @@ void BuildRoof(const Site& front) {
   for (const float x : {-18.0f, -12.0f, 12.0f, 18.0f}) {
     Bench(roof.At({x, 0, 13.6f}, 180), front.Spots().roofSeats, {Stay::IsSitEat}, kSky);
   }
+  for (const float x : {-15.0f, 15.0f}) Planter(roof.At({x, 0, 13.9f}), 3);
+  for (const float x : {-24.0f, -22.6f, -21.2f}) AirConditioner(roof.At({x, 0, 1}, 180));
+  roof.At({3.5f, 0, 4}).Board({"屋上"}, {-2.2f, 2, 0}, {0.9f, 0.4f}, 0.03f);
   FlatRoof(roof.At({0, 3 + kWallThickness, 4}), {10, 0.3f, 11}, kWhite);
 }
 

@@ -6,6 +6,7 @@
 #include "content/town/kit/shell.h"
 #include "content/town/props/fences.h"
 #include "content/town/props/furniture.h"
+#include "content/town/props/ornaments.h"
 #include "content/town/props/street_furniture.h"
 #include "content/wardrobe/uniforms.h"
 
@@ -157,7 +158,7 @@ void BuildGym(const Site& world) {
 void BuildPool(const Site& world) {
   constexpr plan::Area kDeck = plan::kPoolDeck;
   for (const plan::Area piece : Without(kDeck, {plan::kPool}))
-    Pave(world, piece, {Lerp(kMint, kWhite, 0.3f), kFloorTiles});
+    Pave(world, piece, {Lerp(kPeach, kCream, 0.6f), kFloorTiles});
   BuildBasin(world);
   AddChangingZone(world);
 
@@ -175,6 +176,12 @@ void BuildPool(const Site& world) {
   for (const float z : {79.0f, 84.0f, 89.0f}) {
     Bench(world.At({kDeck.east - 0.9f, 0, z}, 270), world.Spots().poolSide, {Stay::IsSit}, kWhite);
   }
+  Parasol(world.At({kDeck.east - 0.9f, 0, 81.5f}), kYellow);
+  Parasol(world.At({kDeck.east - 0.9f, 0, 86.5f}), kPink);
+  const Site lookout = world.At({kDeck.west + 2.4f, 0, 85}, 90);
+  lookout.Solid(
+      Beam({0.45f, 0, 0.45f}, {0.2f, 1.6f, 0.2f}, {0.06f, 0.06f}, kWhite).MirroredX().MirroredZ() +
+      Block({0.6f, 0.05f, 0.6f}, kWhite).At({0, 1.6f, 0}) + Chair(kRed, kWhite).At({0, 1.62f, 0}));
   for (const float z : {72.0f, 98.0f}) StreetLamp(world.At({kDeck.west + 1, 0, z}));
 }
 

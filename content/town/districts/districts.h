@@ -21,6 +21,8 @@ void BuildRailway(const Site& world);
 
 /// The player's house and garden. Gives its empty ground floor.
 Site BuildPlayerHome(const Site& world);
+/// The flats and the car park behind the shops.
+void BuildBackStreet(const Site& world);
 void BuildNeighbourhood(const Site& world);
 
 void BuildPark(const Site& world);

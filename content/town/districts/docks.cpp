@@ -3,6 +3,7 @@
 #include "content/town/kit/paving.h"
 #include "content/town/kit/shell.h"
 #include "content/town/props/fences.h"
+#include "content/town/props/ornaments.h"
 #include "content/town/props/street_furniture.h"
 
 namespace town {
@@ -125,6 +126,11 @@ void BuildQuay(const Site& world) {
   const float edge = plan::kTown.south;
   Pave(world, plan::kDocks, {Lerp(kConcrete, kStone, 0.45f), kGrit, level::kGround});
   Pave(world, plan::kDockRoad, kRoadway);
+  Pave(world, {plan::kDockRoad.west, -103, plan::kDocks.east, -92},
+       {Lerp(kAsphalt, kStone, 0.5f), kGrit});
+  Pave(world, {plan::kDockRoad.west, -92, plan::kDockRoad.east, plan::kDockRoad.south},
+       {Lerp(kAsphalt, kStone, 0.5f), kGrit});
+  for (float x = 48; x < 126; x += 6) PaintLine(world, {{x, 0, -97.5f}, {x + 3, 0, -97.5f}}, 0.15f);
   PaintLine(world, {{46, 0, -91}, {72, 0, -91}, {98, 0, -91}, {127, 0, -91}}, 0.2f, kYellow);
   for (float x = 10; x < 127; x += 6) {
     world.Add((Block({3, 0.25f, 0.3f}, kYellow) + Block({3, 0.25f, 0.3f}, kCharcoal).At({3, 0, 0}))
@@ -151,6 +157,45 @@ void BuildQuay(const Site& world) {
   PaveCircle(pad, 7.4f, {kYellow});
   PaveCircle(pad, 7, {kPine, kGrit, level::kPath});
   pad.Add(Tile({0.7f, 5}, kWhite).Row(2, {3, 0, 0}) + Tile({2.3f, 0.7f}, kWhite));
+}
+
+void Forklift(const Site& site) {
+  const Shape wheel = Cylinder(0.3f, 0.22f, kInk, 8).Turned(Vec3(0, 0, 90)).At({0.66f, 0.3f, 0.6f});
+  site.Solid(Block({1.1f, 0.7f, 1.9f}, kOrange, 0.1f).At({0, 0.25f, 0}) +
+             wheel.MirroredX().MirroredZ());
+  site.Add(Block({0.06f, 1.2f, 0.06f}, kCharcoal).At({0.48f, 0.9f, 0.55f}).MirroredX().MirroredZ() +
+           Block({1.1f, 0.06f, 1.3f}, kCharcoal).At({0, 2.1f, 0}) +
+           Block({0.5f, 0.5f, 0.12f}, kInk).At({0, 0.95f, 0.35f}) +
+           (Block({0.1f, 2.3f, 0.1f}, kSlate).At({0.3f, 0.1f, -1.02f}) +
+            Block({0.12f, 0.05f, 1}, kSlate).At({0.3f, 0.1f, -1.55f}))
+               .MirroredX());
+}
+
+void LitterYard(const Site& world) {
+  Forklift(world.At({47.8f, 0, -83}, 160));
+  for (const Vec3 at :
+       {Vec3(52, 0, -89), {72, 0, -89}, {100, 0, -89}, {104, 0, -84}, {124.5f, 0, -89}}) {
+    world.At(at).Solid((Block({1.2f, 0.05f, 1}, kPaleWood).At({0, 0.1f, 0}) +
+                        Block({0.12f, 0.1f, 1}, kWood).Row(3, {0.54f, 0, 0}))
+                           .Repeated(5, {0.015f, 0.15f, 0}));
+  }
+  for (const Vec3 at : {Vec3(35.3f, 0, -66.5f),
+                        {45.7f, 0, -66.5f},
+                        {64, 0, -105.5f},
+                        {76, 0, -105.5f},
+                        {31, 0, -93},
+                        {31, 0, -103}}) {
+    TrafficCone(world.At(at));
+  }
+  for (const Vec3 at : {Vec3(104, 0, -110), {38, 0, -110.4f}}) {
+    world.At(at).Solid(
+        Torus(0.36f, 0.14f, kCharcoal, 8, 4).At({0, 0.12f, 0}).Repeated(3, {0.03f, 0.24f, 0}));
+  }
+  for (const Vec3 at : {Vec3(58, 0, -98), {84, 0, -95}, {109, 0, -100}, {40, 0, -96}}) {
+    world.At(at, at.x * 7).Shade(RoundedRectangle({2.6f, 1.4f}, 0.65f, 2), 0.15f);
+  }
+  Gulls(world.At({66, 13, -108}), 10);
+  Cat(world.At({77.6f, 0.7f, -72.6f}, 120));
 }
 
 void BuildFence(const Site& world) {
@@ -185,6 +230,7 @@ void BuildMerchantStall(const Site& site) {
 void BuildDocks(const Site& world) {
   BuildQuay(world);
   BuildFence(world);
+  LitterYard(world);
   BuildWarehouse(world, plan::kWarehouses[0], Lerp(kSky, kSilver, 0.5f), "第一倉庫");
   BuildWarehouse(world, plan::kWarehouses[1], Lerp(kMint, kStone, 0.4f), "第二倉庫");
   FurnishBossesCorner(BuildWarehouse(world, plan::kWarehouses[2], kBrick, "第三倉庫"));

@@ -4,6 +4,7 @@
 #include "content/town/kit/paving.h"
 #include "content/town/kit/shell.h"
 #include "content/town/props/fences.h"
+#include "content/town/props/ornaments.h"
 #include "content/town/props/plants.h"
 #include "content/town/props/street_furniture.h"
 
@@ -22,8 +23,7 @@ constexpr plan::Spot kPlots[] = {
     {{-99.3f, 0, -69}, 270}, {{-70, 0, -80.7f}, 0},   {{-42, 0, -80.7f}, 0},
     {{-17, 0, -80.7f}, 0},   {{-1, 0, -80.7f}, 0},    {{-106, 0, -86.3f}, 180},
     {{-90, 0, -86.3f}, 180}, {{-74, 0, -86.3f}, 180}, {{-57, 0, -86.3f}, 180},
-    {{-41, 0, -86.3f}, 180}, {{-17, 0, -86.3f}, 180}, {{-1, 0, -86.3f}, 180},
-    {{15, 0, 36.2f}, 180}};
+    {{-41, 0, -86.3f}, 180}, {{-17, 0, -86.3f}, 180}, {{-1, 0, -86.3f}, 180}};
 
 void GatePost(const Site& site, const char* family) {
   site.Solid(Block({0.45f, 1.5f, 0.36f}, kStone, 0.03f).DarkenedBelow());
@@ -50,6 +50,9 @@ void BuildGarden(const Site& plot, float doorX, RandomSource& dice) {
   Pick(dice, {PineTree, PineTree, LeafyTree, CherryTree})(plot.At({away * 5.9f, 0, 1.6f}), 0.85f);
   Bush(plot.At({away * 2, 0, 1.1f}), 1.5f);
   PottedPlant(plot.At({doorX - 1, 0, 3.1f}));
+  if (dice.Between(0, 4) == 0) Cat(plot.At({away * 3.2f, 1.27f, 0.2f}));
+  if (dice.Between(0, 5) == 0) CarpStreamers(plot.At({-away * 6.6f, 0, 1}));
+  if (dice.Between(0, 2)) WashingLine(plot.At({away * 6.3f, 0, 7}, 90));
   if (dice.Between(0, 2)) ParkedBicycle(plot.At({doorX - away * 2.4f, 0, 2}, 70));
 }
 
@@ -125,8 +128,12 @@ void BuildCarPark(const Site& world) {
   BlockWall(world, {{area.west, 0, 34}, {area.west, 0, area.south}, {area.east, 0, area.south}},
             0.9f);
   NoticeBoard(world.At({25.8f, 0, 35.5f}, 180), {"駐車場", kYellow, kNavy, true}, {1.8f, 0.8f});
-  LeafyTree(world.At({49, 0, 25}), 1.2f);
-  LeafyTree(world.At({-50, 0, 25}), 1.2f);
+  for (const float x : {-50.0f, 50.0f}) {
+    const Site corner = world.At({x, 0, 25});
+    PaveCircle(corner, 4.6f, kLawn);
+    CherryTree(corner, 1.2f);
+    Wildflowers(corner, 3.6f);
+  }
 }
 
 }  // namespace
@@ -166,15 +173,27 @@ Site BuildPlayerHome(const Site& world) {
   GatePost(front.At({6.8f, 0, -8}), "わが家");
   CherryTree(front.At({8.6f, 0, -3.5f}));
   PineTree(front.At({-11, 0, 5}), 1.2f);
+  WashingLine(front.At({-9.5f, 0, 9}));
+  CarpStreamers(front.At({-13.6f, 0, 1}, 320));
+  Cat(front.At({8.4f, 1.27f, -8}));
+  Wildflowers(front.At({8.5f, 0, 2}), 1.6f);
   Bush(front.At({-8.5f, 0, 1.2f}), 1.4f);
   return room;
 }
 
-void BuildNeighbourhood(const Site& world) {
-  for (const plan::Spot& plot : kPlots) BuildHouse(world.At(plot));
+void BuildBackStreet(const Site& world) {
   BuildFlats(world.At({-17.5f, 0, 32.5f}, 180), 19.2f, 3, kSand, "さくらハイツ");
   BuildFlats(world.At({-37, 0, 32.5f}, 180), 12.8f, 4, kWhite, "コーポひばり");
+  const Site plot = world.At({15, 0, 36.2f}, 180);
+  Pave(plot, {-kPlotHalfWidth, 0, kPlotHalfWidth, kPlotDepth}, kLawn);
+  BuildHouse(plot);
   BuildCarPark(world);
+}
+
+void BuildNeighbourhood(const Site& world) {
+  for (const plan::Spot& plot : kPlots) BuildHouse(world.At(plot));
+  Jizo(world.At({-100.5f, 0, -25}, 180));
+  Jizo(world.At({-92.8f, 0, 49}, 90));
   VendingMachine(world.At({-90, 0, -24.6f}, 180), kRed);
   LitterBins(world.At({-88.5f, 0, -24.5f}, 180));
   for (const Vec3 at : {Vec3(-80, 0, -28),
@@ -184,6 +203,7 @@ void BuildNeighbourhood(const Site& world) {
                         {-70, 0, 46},
                         {-75, 0, 38}}) {
     LeafyTree(world.At(at), 1.1f);
+    Wildflowers(world.At(at), 3);
   }
 }
 

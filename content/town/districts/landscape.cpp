@@ -1,6 +1,7 @@
 #include "content/town/districts/districts.h"
 #include "content/town/kit/paving.h"
 #include "content/town/props/fences.h"
+#include "content/town/props/ornaments.h"
 #include "content/town/props/plants.h"
 
 namespace town {
@@ -44,22 +45,32 @@ void BuildHills(const Site& foot, float from, float to) {
   constexpr float kStep = 10;
   RandomSource dice = foot.Dice();
   for (float x = from; x < to; x += kStep) {
-    foot.Add(Panel({kStep, kBankHeight + 2}, kStone)
-                 .DarkenedBelow(0.7f)
-                 .At({x + kStep / 2, kBankHeight / 2 - 1, 0}),
-             kBlocks);
+    const auto corner = [&](float right, float up) {
+      // Towards the south the hills sink into the sea.
+      const float land =
+          InverseLerp(kTown.south - 30, kTown.south + 10, foot.ToWorld({x + right, 0, up}).z);
+      return Vec3(x + right, Lerp(plan::kSeaLevel - 1, HillHeight(x + right, up), Smooth(land)),
+                  up);
+    };
+    Shape bank;
+    bank.AddFace({{x, plan::kSeaLevel - 1, 0},
+                  corner(0, 0),
+                  corner(kStep, 0),
+                  {x + kStep, plan::kSeaLevel - 1, 0}},
+                 Lerp(kSand, kConcrete, 0.6f));
+    foot.Add(bank.DarkenedBelow(0.7f), kBlocks);
     for (float z = 0; z < kFarAway; z += kStep) {
-      const auto corner = [&](float right, float up) {
-        return Vec3(x + right, HillHeight(x + right, z + up), z + up);
-      };
       Shape slope;
-      slope.AddFace({corner(0, 0), corner(0, kStep), corner(kStep, kStep), corner(kStep, 0)},
-                    Lerp(kLeaf, kPine, z / 40));
+      slope.AddFace(
+          {corner(0, z), corner(0, z + kStep), corner(kStep, z + kStep), corner(kStep, z)},
+          Lerp(kLeaf, kPine, z / 40));
       foot.Add(slope);
-      for (int tree = 0; tree < (z < 20 ? 2 : z < 40); ++tree) {
-        const Site site =
-            foot.At(corner(5.0f * tree + dice.Between(0.0f, 5.0f), dice.Between(4.0f, 10.0f)));
-        if (std::abs(site.ToWorld().z - plan::kRailwayZ) > 8) DistantTree(site);
+      const int trees = z < 20 ? 2 : z < 40;
+      for (int tree = 0; tree < trees; ++tree) {
+        const float right = 5.0f * tree + dice.Between(0.0f, 5.0f);
+        const Site site = foot.At(corner(right, z + dice.Between(3.0f, kStep)));
+        const Vec3 root = site.ToWorld();
+        if (root.y > 0 && std::abs(root.z - plan::kRailwayZ) > 8) DistantTree(site);
       }
     }
   }
@@ -134,14 +145,16 @@ void BuildLandscape(const Site& world) {
   BuildBounds(world);
   BuildWaters(world);
   BuildHills(world.At({0, 0, kTown.north}), -190, 190);
-  BuildHills(world.At({kTown.east, 0, 0}, 90), -168, 112);
-  BuildHills(world.At({plan::kRiver.west, 0, 0}, 270), -112, 168);
+  BuildHills(world.At({kTown.east, 0, 0}, 90), -168, 142);
+  BuildHills(world.At({plan::kRiver.west, 0, 0}, 270), -142, 168);
   BuildFields(world);
   PlantWood(world, {68, 64, 79, 120}, 11);
   PlantWood(world, {78, -59, 124, -47}, 11);
+  Pave(world, {-116.6f, -107, -114.2f, 120}, kSandyPath);
   for (float z = -104; z < 120; z += 15) {
-    if (std::abs(z - plan::kRailwayZ) > 8) CherryTree(world.At({-116.5f, 0, z}));
+    if (std::abs(z - plan::kRailwayZ) > 8) CherryTree(world.At({-117.6f, 0, z}));
   }
+  Gulls(world.At({-30, 9, -116}), 9);
   for (float x = -104; x < 4; x += 17) PineTree(world.At({x, 0, -104}), 1.5f);
   Pave(world, {kTown.west, kTown.south, plan::kDocks.west, -107},
        {kFootway.color, kPavers, level::kPath});

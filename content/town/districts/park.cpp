@@ -4,6 +4,7 @@
 #include "content/town/props/fences.h"
 #include "content/town/props/furniture.h"
 #include "content/town/props/motion.h"
+#include "content/town/props/ornaments.h"
 #include "content/town/props/plants.h"
 #include "content/town/props/street_furniture.h"
 
@@ -44,6 +45,7 @@ void BuildPond(const Site& world) {
   pond.Barrier({-14, kBottom - 2, -10}, {14, kBottom - 0.02f, 10});
   SwimmingWater(world, plan::kPond, kWater.WithAlpha(0.7f), 3.6f);
 
+  Ducks(pond.At({3, plan::kWaterLevel, 0}), 5);
   RandomSource dice = pond.Dice();
   for (size_t i = 0; i < shore.size(); ++i) {
     if (i % 6 > 1) Rock(pond.At(shore[i]), dice.Between(0.7f, 1.5f));
@@ -116,16 +118,87 @@ void BuildPaddock(const Site& world) {
                kTurf);
 }
 
+void BuildGazebo(const Site& site) {
+  Pave(site, {-2.6f, -2.6f, 2.6f, 2.6f}, {kConcrete, kFloorTiles, level::kPavement});
+  for (const float yaw : {0.0f, 90.0f, 180.0f, 270.0f}) {
+    site.At({}, yaw).Solid(Block({0.2f, 3, 0.2f}, kDarkWood).At({2.1f, 0, 2.1f}));
+  }
+  HipRoof(site.At({0, 3, -2.2f}), {4.4f, 1.5f, 4.4f}, kRust, 0.8f);
+  Bench(site.At({0, 0, 1.6f}, 180), site.Spots().parkSeats, {Stay::IsSit, Stay::IsSitC});
+  Lantern(site.At({0, 3, 0}), kLamp);
+}
+
+/// Wisteria that hangs from a trellis over the path.
+void BuildPergola(const Site& site) {
+  for (const float x : {-2.4f, 2.4f}) {
+    for (const float z : {-3.0f, 3.0f})
+      site.Solid(Block({0.18f, 3.6f, 0.18f}, kWood).At({x, 0, z}));
+  }
+  site.Add(Box({5.6f, 0.1f, 0.1f}, kWood).At({0, 3.65f, 0}).Row(7, {0, 0, 1}) +
+           Box({0.12f, 0.14f, 7}, kWood).At({0, 3.55f, 0}).Row(2, {4.8f, 0, 0}));
+  site.Add(Panel({2.6f, 2.6f}, kGrass)
+               .Turned(Vec3(90, 0, 0))
+               .At({0, 3.75f, 0})
+               .Row(3, {1.7f, 0.02f, 0})
+               .Row(4, {0, 0.02f, 1.6f}),
+           kFoliage);
+  RandomSource dice = site.Dice();
+  for (int i = 0; i < 46; ++i) {
+    const Vec3 at{dice.Between(-2.6f, 2.6f), 3.3f, dice.Between(-3.2f, 3.2f)};
+    site.Add(Panel({0.3f, 0.95f}, Lerp(kLavender, kPurple, 0.12f * (i % 4)))
+                 .Around(2)
+                 .Yawed(50.0f * i)
+                 .At(at)
+                 .Glowing(0.4f),
+             kFoliage);
+  }
+  site.Shade(RoundedRectangle({4, 5}, 1, 2), 1);
+}
+
+void BuildTulipBed(const Site& site) {
+  const Shape rim = Lathe({{1.7f, -0.03f}, {1.7f, 0.32f}, {1.5f, 0.32f}}, kBrick, 12);
+  site.Add(rim.DarkenedBelow());
+  site.Hull(rim);
+  site.Add(Lathe({{1.5f, 0.28f}, {0, 0.45f}}, kLeaf, 12));
+  for (const float yaw : {0.0f, 45.0f, 90.0f, 135.0f})
+    Flowers(site.At({0, 0.3f, yaw / 1000}, yaw), {2.8f, 0.5f}, 12);
+}
+
+void Adorn(const Site& world) {
+  BuildGazebo(world.At({121.5f, 0, 35}, 20));
+  BuildPergola(world.At({110, 0, 50.5f}));
+  BuildTulipBed(world.At({83, 0, 6.5f}));
+  BuildTulipBed(world.At({106, 0, 33}));
+  const Site clock = world.At({90.4f, 0, 3.4f}, 70);
+  clock.Solid(Block({0.14f, 3.4f, 0.14f}, kPine));
+  for (const float yaw : {0.0f, 180.0f}) WallClock(clock.At({0, 3.8f, 0}, yaw), 0.45f);
+  for (const Vec3 at : {Vec3(80, 0, 12),
+                        {79, 0, 22},
+                        {97, 0, 3.4f},
+                        {113, 0, 3.6f},
+                        {89, 0, -12},
+                        {76, 0, -15},
+                        {103, 0, 43},
+                        {117, 0, 42},
+                        {119, 0, 57},
+                        {97, 0, 64},
+                        {101, 0, -9},
+                        {76, 0, 31}}) {
+    Wildflowers(world.At(at), 1.9f);
+  }
+  CarpStreamers(world.At({75, 0, -4.8f}, 60));
+}
+
 void Furnish(const Site& world) {
   for (const plan::Spot spot : {plan::Spot{{96, 0, -3.2f}, 0},
                                 {{100, 0, -3.4f}, 0},
                                 {{85.2f, 0, 18}, 90},
                                 {{85.6f, 0, 21.5f}, 90},
                                 {{101, 0, 30.8f}, 180},
-                                {{105, 0, 31}, 180},
+                                {{97, 0, 30.8f}, 180},
                                 {{126.8f, 0, 11}, 270},
                                 {{126.8f, 0, 15}, 270},
-                                {{113, 0, 47}, 270}}) {
+                                {{112.6f, 0, 44}, 270}}) {
     Bench(world.At(spot), world.Spots().parkSeats);
   }
   for (const Vec3 at : {Vec3(84, 0, 3),
@@ -159,7 +232,7 @@ void Furnish(const Site& world) {
                         {93, 0, 23},
                         {119, 0, 5},
                         {76, 0, -6},
-                        {120, 0, 33},
+
                         {106, 0, 44}}) {
     Bush(world.At(at), 1.4f);
   }
@@ -176,6 +249,7 @@ void BuildPark(const Site& world) {
   BuildPond(world);
   BuildPaddock(world);
   Furnish(world);
+  Adorn(world);
 }
 
 }  // namespace town

@@ -1,8 +1,10 @@
 #include "content/town/districts/districts.h"
+#include "content/town/kit/doors.h"
 #include "content/town/kit/facade.h"
 #include "content/town/kit/paving.h"
 #include "content/town/kit/shell.h"
 #include "content/town/props/furniture.h"
+#include "content/town/props/ornaments.h"
 #include "content/town/props/street_furniture.h"
 
 namespace town {
@@ -81,7 +83,8 @@ void BuildTicketHall(const Site& world) {
                                        .floor = kConcrete,
                                        .floorSurface = kFloorTiles,
                                        .front = openings,
-                                       .back = openings});
+                                       .back = openings,
+                                       .seenFrom = 30});
   front.Add(Span({-11.2f, 4.8f, -0.2f}, {11.2f, kDeckBottom, 12.2f}, kWhite));
   for (const Site& wall : {front, front.At({0, 0, 12}, 180)})
     Eave(wall.At({0, 3.7f, 0}), 10, 1.8f, kTeal);
@@ -102,8 +105,28 @@ void BuildTicketHall(const Site& world) {
                      .Row(3, {1.1f, 0, 0}));
   for (const float x : {-7.0f, 7.0f})
     Bench(hall.At({x, 0, 0.8f}), world.Spots().streetSeats, {Stay::IsSit}, kSky);
+  Hoarding(hall.At({10.8f, 2, 10.1f}, 90), Advert::kHotSpring, 2.6f);
   VendingMachine(hall.At({-4.1f, 0, 11.4f}), kBlue);
   Pave(world, {-11, -48.5f, 11, -42}, {kFootway.color, kPavers, level::kPath});
+}
+
+/// Little bars, tucked in between the piers.
+void BuildArches(const Site& line) {
+  const std::pair<float, const char*> bars[] = {
+      {-36, "やきとり"}, {-24, "おでん"}, {24, "立ち食いそば"}};
+  for (const auto& [x, name] : bars) {
+    const Site front = line.At({x, 0, 3}, 180);
+    Build(front, Storeys{{9, 3.4f, 6}, kDarkWood, kPlanks, 1, true});
+    ShutDoor(front, kWood);
+    Eave(front.At({0, 2.6f, 0}), 9.2f, 1, kSlate);
+    front.Board({name, kCream, kWine, true}, {0, 3.5f, 0}, {3.6f, 0.8f});
+    for (const float side : {-1.0f, 1.0f}) {
+      PaintedWindow(front, {side * 2.7f, 1.5f, 0}, {2.2f, 1.2f});
+      Lantern(front.At({side * 1.1f, 2.5f, -0.5f}));
+    }
+    BottleCrates(front.At({3.5f, 0, -0.4f}));
+  }
+  for (float x = 32; x < 41; x += 0.9f) ParkedBicycle(line.At({x, 0, 2}));
 }
 
 }  // namespace
@@ -120,6 +143,7 @@ void BuildRailway(const Site& world) {
   BuildTunnel(line.At({plan::kWestTunnelX, 0, 0}, 270));
   BuildTunnel(line.At({plan::kEastTunnelX, 0, 0}, 90));
   BuildPlatforms(line);
+  BuildArches(line);
   BuildTicketHall(world);
 }
 

@@ -1,6 +1,7 @@
 #include "content/town/districts/districts.h"
 #include "content/town/kit/paving.h"
 #include "content/town/props/furniture.h"
+#include "content/town/props/ornaments.h"
 #include "content/town/props/street_furniture.h"
 
 namespace town {
@@ -10,6 +11,8 @@ using plan::kLoop;
 using plan::kRoadHalfWidth;
 
 constexpr float kPavementEdge = kRoadHalfWidth + plan::kPavementWidth;
+
+constexpr Color kLaneAsphalt = Lerp(kAsphalt, kStone, 0.35f);
 
 /// Where people cross the loop, facing across it.
 constexpr plan::Spot kCrossings[] = {{{0, 0, kLoop.north}, 0}, {{0, 0, kLoop.south}, 0},
@@ -65,6 +68,16 @@ void BuildLoop(const Site& world) {
     ZebraCrossing(world.At(crossing), 3.6f, 2 * kRoadHalfWidth);
 }
 
+/// Words on the road, stretched so that a driver who comes along +Z can read them.
+void PaintWords(const Site& lane, const char* words, Color paint, Color road) {
+  const Picture picture{std::string("road paint ") + words, {96, 64}, [=](Drawing& d) {
+                          d.Fill(road.Shaded(0.96f))
+                              .Text(words, {48, 32},
+                                    {.size = 60, .color = paint, .bold = true, .maxLength = 90});
+                        }};
+  lane.Add(lane.Print(picture, {2.2f, 4.5f}).Turned(Vec3(90, 0, 0)), kPrinted);
+}
+
 void BuildSigns(const Site& world) {
   constexpr float kVerge = kRoadHalfWidth + 0.4f;
   // Each faces the traffic that comes up on its right.
@@ -78,6 +91,8 @@ void BuildSigns(const Site& world) {
                                     {{kLoop.east, 0, -6}, 180}}) {
     TrafficSignal(world.At(crossing).At({-kVerge, 0, 3.4f}));
     RoadSign(world.At(crossing).At({-kVerge, 0, 24}), {"30", kWhite, kRed});
+    PaintWords(world.At(crossing).At({-plan::kLaneOffset, 0, 19}), "30", kOrange, kAsphalt);
+    Manhole(world.At(crossing).At({plan::kLaneOffset, 0, 11}));
   }
   TrafficMirror(world.At({-72, 0, -24.6f}, 230));
   TrafficMirror(world.At({-99.4f, 0, -18.5f}, 310));
@@ -87,7 +102,15 @@ void BuildSigns(const Site& world) {
 void BuildLanes(const Site& world) {
   for (const plan::Area lane :
        {plan::kWestLane, plan::kHomeLane, plan::kSouthLane, plan::kSeaLane}) {
-    Pave(world, lane, {Lerp(kAsphalt, kStone, 0.35f), kGrit, level::kRoad});
+    Pave(world, lane, {kLaneAsphalt, kGrit, level::kRoad});
+  }
+  for (const plan::Spot halt : {plan::Spot{{-76, 0, -20.5f}, 90},
+                                {{-30.5f, 0, -68}, 0},
+                                {{-95.5f, 0, -14}, 180},
+                                {{-95.5f, 0, -76}, 180}}) {
+    PaintWords(world.At(halt), "止まれ", kWhite, kLaneAsphalt);
+    PaintLine(world.At(halt), {{-1.2f, 0, 3}, {1.2f, 0, 3}}, 0.4f);
+    Manhole(world.At(halt).At({1, 0, -12}));
   }
   for (const float x : {plan::kWestLane.west + 0.5f, plan::kWestLane.east - 0.5f}) {
     PaintLine(world, {{x, 0, -80}, {x, 0, -52}, {x, 0, -25}}, 0.12f);

@@ -1,8 +1,10 @@
 #include "content/town/districts/districts.h"
+#include "content/town/kit/doors.h"
 #include "content/town/kit/facade.h"
 #include "content/town/kit/paving.h"
 #include "content/town/props/furniture.h"
 #include "content/town/props/motion.h"
+#include "content/town/props/ornaments.h"
 #include "content/town/props/plants.h"
 #include "content/town/props/street_furniture.h"
 
@@ -74,6 +76,7 @@ struct Neighbour {
   Color wall, trim;
   const char* name;
   const char* trade;
+  std::vector<Color> goods;
 };
 
 Picture GoodsPicture(const Neighbour& shop) {
@@ -108,21 +111,62 @@ void BuildNeighbour(const Site& world, const Neighbour& shop) {
                 .Glowing()
                 .At({0.2f - half / 2, 1.45f, -0.06f}),
             kPrinted);
-  front.Add(Block({half - 0.9f, 2.5f, 0.12f}, kSilver).DarkenedBelow().At({half / 2 - 0.1f, 0, 0}),
-            kPlanks);
+  front.Add(front.Print(GoodsPicture(shop), {half - 2.6f, 1.9f})
+                .Glowing()
+                .At({half / 2 + 0.9f, 1.45f, -0.06f}),
+            kPrinted);
+  ShutDoor(front.At({1, 0, 0}), shop.trim);
+  MarketStand(front.At({-half / 2, 0, -0.45f}), shop.goods);
+  Banner(front.At({half - 1.2f, 0, -1.5f}), {shop.trade, shop.trim, kWhite});
+  BottleCrates(front.At({1, 0, size.z + 0.3f}));
   Awning(front.At({0, 2.65f, 0}), shop.width - 0.8f, shop.trim);
   front.Board({shop.name, shop.trim, kWhite, true}, {0, 3.7f, 0}, {5, 0.85f});
   ProjectingSign(front.At({0.5f - half, 4, 0}), {shop.trade, kWhite, shop.trim, true}, 2);
   AirConditioner(front.At({-2, 0, size.z}, 180));
 }
 
-constexpr Neighbour kNeighbours[] = {
-    {{{-48.5f, 0, kFrontage}, 0}, 11, 3, kSand, kNavy, "ふくろう書店", "本"},
-    {{{48, 0, kFrontage}, 0}, 12, 2, kWhite, kGreen, "花のアトリエ", "生花"},
-    {{{-48, 0, -kFrontage}, 180}, 12, 2, kPeach, kRust, "こむぎベーカリー", "パン"},
-    {{{27, 0, -kFrontage}, 180}, 10, 2, kCream, kLeaf, "八百屋まるいち", "青果"},
-    {{{38, 0, -kFrontage}, 180}, 10, 3, kGlass, kBlue, "ぴかぴか電器", "でんき"},
-    {{{49, 0, -kFrontage}, 180}, 10, 2, kSakura, kWine, "和菓子つきみ堂", "だんご"},
+const Neighbour kNeighbours[] = {
+    {{{-48.5f, 0, kFrontage}, 0},
+     11,
+     3,
+     kLamp,
+     kNavy,
+     "ふくろう書店",
+     "本",
+     {kNavy, kCream, kWine}},
+    {{{48, 0, kFrontage}, 0},
+     12,
+     2,
+     kWhite,
+     kGreen,
+     "花のアトリエ",
+     "生花",
+     {kPink, kYellow, kLavender, kRed, kWhite}},
+    {{{-48, 0, -kFrontage}, 180},
+     12,
+     2,
+     kPeach,
+     kRust,
+     "こむぎベーカリー",
+     "パン",
+     {kGold, kWood, kSand, kGold}},
+    {{{27, 0, -kFrontage}, 180},
+     10,
+     2,
+     kCream,
+     kLeaf,
+     "八百屋まるいち",
+     "青果",
+     {kRed, kOrange, kLeaf, kPurple, kYellow, kLime}},
+    {{{38, 0, -kFrontage}, 180}, 10, 3, kGlass, kBlue, "ぴかぴか電器", "でんき", {kLamp, kWhite}},
+    {{{49, 0, -kFrontage}, 180},
+     10,
+     2,
+     kSakura,
+     kWine,
+     "和菓子つきみ堂",
+     "だんご",
+     {kSakura, kWhite, kLime}},
 };
 
 void FurnishPavements(const Site& world) {
@@ -139,16 +183,35 @@ void FurnishPavements(const Site& world) {
   VendingMachine(world.At({-5.55f, 0, 15.7f}, 270), kGreen);
 }
 
+/// The walls that face the loop and the avenue, and the ground before them.
+void DressCorners(const Site& world) {
+  Hoarding(world.At({-54, 5, 12.5f}, 90), Advert::kFestival, 5.6f);
+  Hoarding(world.At({-54, 4.7f, -12.5f}, 90), Advert::kRamen, 5.2f);
+  Hoarding(world.At({54, 4.7f, 12.5f}, 270), Advert::kHotSpring, 5.2f);
+  Hoarding(world.At({54, 4.7f, -12.5f}, 270), Advert::kFestival, 5.2f);
+  Hoarding(world.At({6, 1.9f, 16}, 90), Advert::kHotSpring, 3);
+  for (const float side : {-1.0f, 1.0f}) {
+    for (const float z : {-12.5f, 12.5f}) Planter(world.At({side * 54.6f, 0, z}, 90), 6);
+  }
+  CapsuleToys(world.At({-19.3f, 0, 7.2f}));
+  Cat(world.At({-5, 1.36f, 8}, 300));
+  BottleCrates(world.At({-5.7f, 0, -15}, 90));
+
+  for (const float x : {-40.0f, -12.0f, 13.0f, 42.0f})
+    Manhole(world.At({x, 0, x < 0 ? 1.6f : -1.6f}));
+}
+
 void BuildAvenue(const Site& world) {
   for (const float side : {-1.0f, 1.0f}) {
-    for (const float z : {-19.0f, 21.5f, 32.0f}) CherryTree(world.At({side * 4.6f, 0, z}));
+    for (const float z : {21.5f, 32.0f}) CherryTree(world.At({side * 4.6f, 0, z}));
+    CherryTree(world.At({side * 8.2f, 0, -26}));
     for (const float z : {25.2f, 28.2f})
       Bench(world.At({side * 4.8f, 0, z}, -90 * side), world.Spots().streetSeats);
     StreetLamp(world.At({side * 5.2f, 0, 35.5f}));
     Hedge(world.At({side * 6, 0, 27.5f}, 90), 15);
   }
   FallingPetals(world.At({0, 0, 26}), 12);
-  FallingPetals(world.At({0, 0, -18}), 10);
+  FallingPetals(world.At({0, 0, -24}), 16);
 }
 
 void BuildStationSquare(const Site& world) {
@@ -161,10 +224,16 @@ void BuildStationSquare(const Site& world) {
   }
   for (float x = 14; x < 21; x += 0.9f) ParkedBicycle(world.At({x, 0, -29}));
   NoticeBoard(world.At({-13.5f, 0, -29.5f}, 180), {"ようこそ まちなかへ", kSky, kNavy}, {3, 0.8f});
+  for (const float x : {-46.0f, -32.0f, -20.0f, 20.0f, 32.0f, 46.0f}) {
+    const Site verge = world.At({x, 0, -44.5f});
+    Pave(verge, {-4.5f, -2.5f, 4.5f, 2}, kLawn);
+    (std::abs(x) == 32 ? CherryTree : LeafyTree)(verge, 0.95f);
+    for (const float side : {-1.0f, 1.0f}) Bush(verge.At({side * 3, 0, -1}), 1.3f);
+  }
   for (const float x : {-48.0f, -36.0f, 34.0f, 46.0f}) {
     const Site garden = world.At({x, 0, -24.5f});
     Pave(garden, {-5, -4, 5, 4}, kLawn);
-    LeafyTree(garden, 1.1f);
+    (std::abs(x) > 40 ? CherryTree : LeafyTree)(garden, 1.1f);
     Bush(garden.At({3, 0, 1.5f}), 1.3f);
     Bush(garden.At({-3, 0, -1}));
   }
@@ -175,6 +244,7 @@ void BuildStationSquare(const Site& world) {
 void BuildShoppingStreet(const Site& world) {
   PaveStreet(world);
   FurnishPavements(world);
+  DressCorners(world);
   BuildAvenue(world);
   BuildStationSquare(world);
   for (const Neighbour& shop : kNeighbours) BuildNeighbour(world, shop);

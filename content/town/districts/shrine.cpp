@@ -4,6 +4,7 @@
 #include "content/town/props/fences.h"
 #include "content/town/props/furniture.h"
 #include "content/town/props/motion.h"
+#include "content/town/props/ornaments.h"
 #include "content/town/props/plants.h"
 #include "content/town/props/street_furniture.h"
 
@@ -120,12 +121,37 @@ void BuildFortuneBooth(const Site& front) {
                   .Row(3, {0, 0.3f, 0}));
 }
 
+/// A stone lion-dog on its plinth.
+void Guardian(const Site& site) {
+  const Color stone = Lerp(kConcrete, kSand, 0.3f);
+  site.Solid(Block({0.8f, 0.9f, 1}, kStone), kBlocks);
+  const Shape side = Rod({0.13f, 0, -0.28f}, {0.12f, 0.5f, -0.16f}, 0.065f, stone, 5) +
+                     Sphere(0.17f, stone, 6).At({0.15f, 0.14f, 0.14f}) +
+                     Cone(0.06f, 0, 0.12f, stone, 4).At({0.13f, 0.9f, -0.18f});
+  site.Detail((Capsule({0, 0.2f, 0.16f}, {0, 0.52f, -0.1f}, 0.19f, stone, 6) +
+               Sphere(0.21f, stone, 7).At({0, 0.76f, -0.18f}) +
+               Box({0.2f, 0.14f, 0.14f}, stone).At({0, 0.71f, -0.38f}) +
+               Cone(0.12f, 0, 0.5f, stone, 5).At({0, 0.25f, 0.36f}) +
+               Lathe({{0.25f, 0.42f}, {0.16f, 0.62f}}, kRed, 7).At({0, 0, -0.14f}) +
+               side.MirroredX())
+                  .At({0, 0.9f, 0}));
+}
+
+/// The roofed trough where visitors rinse their hands.
+void BuildAblutions(const Site& site) {
+  site.Solid(Block({1.8f, 0.75f, 0.8f}, kStone, 0.05f));
+  site.Add(Tile({1.5f, 0.55f}, kWater).At({0, 0.76f, 0}) +
+           Rod({-0.8f, 0.79f, 0}, {0.8f, 0.79f, 0}, 0.025f, kLime, 4) +
+           Block({0.16f, 2.7f, 0.16f}, kVermilion).At({1.3f, 0, 0.8f}).MirroredX().MirroredZ());
+  SweepingRoof(site.At({0, 2.7f, 0}), {3.8f, 1, 3});
+}
+
 void BuildHill(const Site& world) {
   const plan::Area top{kShrineHill.west, kShrineHill.south, kShrineHill.east, plan::kTown.north};
   const Site summit = world.At({0, kShrineHeight, 0});
   world.Barrier({top.west, 0, top.south}, {top.east, kShrineHeight, top.north});
   world.Add(Span({top.west, -0.1f, top.south}, {top.east + 8, kShrineHeight - 0.05f, top.north + 8},
-                 kStone)
+                 Lerp(kSand, kConcrete, 0.5f))
                 .DarkenedBelow(0.7f),
             kBlocks);
   Pave(summit, {top.west, top.south, top.east + 8, top.north + 8}, {kGrass, kTurf, level::kGround});
@@ -165,6 +191,10 @@ void BuildShrine(const Site& world) {
   for (const float z : {88.5f, 97.0f}) {
     for (const float x : {-3.2f, 3.2f}) StoneLantern(summit.At({x, 0, z}));
   }
+  for (const float side : {-1.0f, 1.0f}) Guardian(summit.At({side * 3.3f, 0, 93}, side * 50));
+  BuildAblutions(summit.At({-7, 0, 87}, 90));
+  Cat(summit.At({-3, 0.7f, 101}));
+  for (const float x : {-3.6f, 3.6f}) StoneLantern(foot.At({x, 0, -5}));
   summit.Lamp({0, 2, 88.5f});
   BuildHall(world.At(plan::kShrine.front));
   BuildFortuneBooth(world.At(plan::kFortuneTeller).At({0, 0, -1.3f}, 180));

@@ -80,17 +80,21 @@ class Wall {
 
   void Frame(const Opening& opening) const {
     const Site middle = outside_.At({opening.at, opening.sill, kWallThickness / 2});
-    const float height = opening.top - opening.sill, depth = kWallThickness + 0.06f;
-    const Shape rail = Box({opening.width + 0.1f, 0.1f, depth + 0.02f}, shell_.frames);
-    Shape frame = rail.At({0, height, 0}) + shape::Block({0.1f, height, depth}, shell_.frames)
-                                                .At({opening.width / 2, 0, 0})
-                                                .MirroredX();
-    if (opening.kind == Opening::Kind::kDoorway) {
-      frame += Tile({opening.width, depth}, kStone).At({0, 0.006f, 0});
-    } else {
-      frame += rail;
-    }
-    middle.Add(frame);
+    const float height = opening.top - opening.sill;
+    const auto frame = [&](float from, float to) {
+      const Shape rail = Span({-opening.width / 2 - 0.05f, -0.05f, from},
+                              {opening.width / 2 + 0.05f, 0.05f, to}, shell_.frames);
+      const float foot = opening.kind == Opening::Kind::kDoorway ? 0 : 0.05f;
+      const Shape posts = Span({-0.05f, foot, from}, {0.05f, height - 0.05f, to}, shell_.frames)
+                              .Row(2, {opening.width, 0, 0});
+      return rail.At({0, height, 0}) + posts +
+             (foot > 0 ? rail
+                       : Tile({opening.width, to - from}, kStone).At({0, 0.006f, (from + to) / 2}));
+    };
+    // The inner half has the room's light.
+    const float half = kWallThickness / 2 + 0.03f;
+    middle.Add(frame(-half, 0.04f));
+    middle.In(inside_).Add(frame(0.04f, half));
     if (opening.kind != Opening::Kind::kWindow) return;
 
     const int panes = std::max(2, static_cast<int>(opening.width / 1.3f));
