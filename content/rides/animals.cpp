@@ -111,6 +111,9 @@ Beast Horse() {
           .grazing = 55};
 }
 
+/// Both faces of a level sheet, far enough apart for the outline to pass between them.
+Shape Membrane(const Shape& top) { return top.At(kUp * 0.02f) + top.InsideOut().At(kDown * 0.02f); }
+
 /// Bones from the joint out to each of `tips`, with skin stretched between them.
 Shape WingPanel(const std::vector<Vec3>& tips, Color bone, Color skin) {
   Shape wing;
@@ -122,7 +125,7 @@ Shape WingPanel(const std::vector<Vec3>& tips, Color bone, Color skin) {
     const Vec3 scallop = (tips[i - 1] + tips[i]) * 0.43f;
     web.AddFace({{}, tips[i - 1], scallop}, skin);
     web.AddFace({{}, scallop, tips[i]}, skin);
-    wing += web.TwoSided();
+    wing += Membrane(web);
   }
   return wing;
 }
@@ -204,7 +207,7 @@ Beast Dragon() {
                           {{0.04f, -0.5f, -0.06f}, Vec2(0.12f)}},
                          kScales, 8)},
                    {{0.04f, -0.5f, -0.06f}, shin(0.45f)}},
-          .wing = {{0.3f, 0.26f, -0.12f}, inner + gusset.TwoSided()},
+          .wing = {{0.3f, 0.26f, -0.12f}, inner + Membrane(gusset)},
           .wingTip = {{1.3f, 0.15f, 0.25f},
                       WingPanel({{1.75f, 0, -0.2f},
                                  {1.4f, -0.03f, -1},
