@@ -6,10 +6,7 @@
 #include "foundation/missions/mission_data.h"
 #include "foundation/records/item_data.h"
 #include "foundation/records/setup_data.h"
-#include "npc/population/npc_manager.h"
-#include "npc/population/person_manager.h"
 #include "platform/kits/railroad/track_follower.h"
-#include "platform/navigation/nav_agent.h"
 #include "player/actions/action_handler.h"
 #include "player/camera/k_third_person_camera.h"
 #include "player/items/item.h"
@@ -17,6 +14,7 @@
 #include "player/movement/k_third_person_controller.h"
 #include "player/stats/status_manager.h"
 #include "tests/support/playtest.h"
+#include "tests/support/townspeople.h"
 #include "vehicles/traffic/ai_car_manager.h"
 
 namespace {
@@ -54,28 +52,10 @@ const Ride kRides[] = {
     {"Dragon", "My_Dragon", {-1.3f, 0, 0}, InputMode::HORSE_RIDE, 8, true},
 };
 
-NpcBehaviour& AwaitStudent(Playtest& game) {
-  const auto& everyone = Manager<PersonManager>()->npcBehaviour;
-  game.WaitUntil(
-      [&] {
-        return !everyone.empty() &&
-               everyone.back()->npcManager->npcData->npcType == NpcData::NpcType::STUDENT;
-      },
-      60, "a student");
-  NpcBehaviour& student = *everyone.back();
-  game.Wait(1.5f);
-  return student;
-}
-
-void ArrangeBeside(Playtest& game, NpcBehaviour& npc) {
-  npc.agent->Warp(game.PlayerObject().PointToWorld({0, 0, -2.5f}));
-}
-
-void TalkTo(Playtest& game, NpcBehaviour& npc, const char* choice) {
-  game.WalkTo(npc.Owner(), 0.9f);
-  game.Press("Talk");
+void Order(Playtest& game, NpcBehaviour& npc, const char* button) {
+  Approach(game, npc);
   game.WaitForText("(Y)Follow Me");
-  game.Press(choice);
+  game.Press(button);
   game.Wait(1.2f);
 }
 
@@ -103,10 +83,11 @@ class Rides : public testing::TestWithParam<Ride> {};
 TEST_P(Rides, CarryThePlayerAndHandThemBackAsTheyWere) {
   const Ride& ride = GetParam();
   Playtest game;
+  ArrangeStudentCap(1);
   game.StartNewGame();
   InventoryData::inventoryData.weapon[0] = "Bat";
   game.Press("R1");
-  NpcBehaviour& companion = AwaitStudent(game);
+  NpcBehaviour& companion = WaitForTownsperson(game, 1);
 
   const Object& goal = game.Nearest(ride.boardedAt);
   if (const auto route = goal.Get<TrackFollower>()) {
@@ -117,8 +98,8 @@ TEST_P(Rides, CarryThePlayerAndHandThemBackAsTheyWere) {
   const Vec3 outwards = Normalized(Flat(door - goal.Position()));
   const Vec3 start = Flat(door) + outwards * 2.5f + kUp * goal.Root().Position().y;
   game.ArrangePlayerAt(start, YawOf(-outwards));
-  ArrangeBeside(game, companion);
-  TalkTo(game, companion, "Y");
+  ArrangeStanding(game, companion, {start + outwards * 3.5f});
+  Order(game, companion, "Y");
   game.WalkTo(Vec3(door.x, start.y, door.z), 0.35f);
   game.WaitForText("(Action)GetIn");
   game.Press("Action");
@@ -141,7 +122,7 @@ TEST_P(Rides, CarryThePlayerAndHandThemBackAsTheyWere) {
   EXPECT_EQ(companion.behaviourMode, BehaviourMotor::BehaviourMode::FOLLOW);
   EXPECT_TRUE(game.Happens(
       [&] { return Distance(companion.Owner().Position(), player.Position()) < 4; }, 40));
-  TalkTo(game, companion, "B");
+  Order(game, companion, "B");
   EXPECT_EQ(companion.behaviourMode, BehaviourMotor::BehaviourMode::DEFAULT);
 }
 
@@ -174,12 +155,13 @@ TEST(RidesAloft, TrainsCallAtTheStationOnceTheirSettingIsOn) {
   Playtest game;
   SetupData::setupData.train = true;
   game.StartNewGame();
-  game.ArrangePlayerAt({-18, 0, -50}, 20);
+  game.ArrangePlayerAt({34, 0, -52}, 20);
   const TrackFollower& train = *Manager<AICarManager>()->train.back()->Get<TrackFollower>();
+  game.WaitUntil([&] { return train.cars[0]->Position().x < 45; }, 40, "the train");
+  game.LookAt({40, 5, plan::kRailwayZ});
+  game.Shot("train");
   game.WaitUntil([&] { return train.AtStop(); }, 40, "the train");
   EXPECT_LT(Length(Flat(train.cars[1]->Position() - plan::kStation.Center())), 3);
-  game.LookAt(train.cars[1]->Position());
-  game.Shot("train");
 }
 
 }  // namespace

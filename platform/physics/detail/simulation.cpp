@@ -25,6 +25,8 @@ Solid& SolidOf(const btCollisionObjectWrapper* wrapper) {
 }
 
 bool MayCollide(const btCollisionShape* a, const btCollisionShape* b) {
+  // A whole body is asked about first, and then each of its parts.
+  if (a->isCompound() || b->isCompound()) return true;
   return PhysicsWorld::Get().index.Meet(SolidOf(a), SolidOf(b));
 }
 
