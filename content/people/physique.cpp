@@ -25,8 +25,8 @@ Profile Head(float jaw) {
           {1.490f, 0.091f, 0.093f, -0.097f, kKey, 0, 2.4f},
           {1.456f, 0.084f + jaw * 0.3f, 0.096f, -0.078f, false, 0, 2.3f},
           {1.430f, 0.071f + jaw, 0.093f, -0.048f, kKey, 0, 2.1f},
-          {1.408f, 0.046f + jaw * 1.1f, 0.087f, -0.008f, false, 0, 1.9f},
-          {1.394f - jaw * 0.4f, 0.018f + jaw, 0.080f, 0.040f},
+          {1.408f, 0.046f + jaw * 0.7f, 0.087f, -0.008f, false, 0, 1.9f},
+          {1.394f - jaw * 0.4f, 0.017f + jaw * 0.5f, 0.080f, 0.040f},
           {1.392f - jaw * 0.4f, 0, 0.066f, 0.066f}};
 }
 
@@ -63,9 +63,9 @@ Profile Squared(Profile trunk) {
 Profile MansTrunk(float chest, float belly) {
   return Squared({{kCollarY, 0.048f, 0.036f, -0.056f},
                   {1.330f, 0.112f + chest, 0.052f, -0.072f},
-                  {1.301f, 0.164f + chest, 0.070f + chest, -0.084f, kKey},
-                  {1.24f, 0.146f + chest, 0.092f + chest, -0.092f},
-                  {1.18f, 0.140f + chest, 0.096f + chest, -0.090f},
+                  {1.301f, 0.158f + chest, 0.070f + chest, -0.084f, kKey},
+                  {1.24f, 0.141f + chest, 0.092f + chest, -0.092f},
+                  {1.18f, 0.136f + chest, 0.096f + chest, -0.090f},
                   {1.11f, 0.132f + belly * 0.6f, 0.092f + belly, -0.080f},
                   {1.04f, 0.127f + belly * 0.7f, 0.088f + belly, -0.074f, kKey},
                   {0.97f, 0.132f + belly * 0.6f, 0.088f + belly * 0.8f, -0.082f},
@@ -96,22 +96,22 @@ const Physique& Physique::Woman() {
 
 const Physique& Physique::Man() {
   static const Physique man{.stature = 1.04f,
-                            .shoulderX = 0.168f,
+                            .shoulderX = 0.162f,
                             .neckRadius = 0.035f,
                             .head = Head(0.006f),
                             .trunk = MansTrunk(0, 0),
-                            .arm = Arm(0.168f, 1.15f),
+                            .arm = Arm(0.162f, 1.1f),
                             .leg = Leg(0.98f, 1.07f)};
   return man;
 }
 
 const Physique& Physique::HeavyMan() {
   static const Physique man{.stature = 1.06f,
-                            .shoulderX = 0.192f,
+                            .shoulderX = 0.187f,
                             .neckRadius = 0.041f,
                             .head = Head(0.013f),
                             .trunk = MansTrunk(0.02f, 0.035f),
-                            .arm = Arm(0.192f, 1.36f),
+                            .arm = Arm(0.187f, 1.36f),
                             .leg = Leg(1.04f, 1.18f)};
   return man;
 }

@@ -278,13 +278,15 @@ void SculptTrinket(Sculpt& sculpt, Trinket trinket) {
       if (!sculpt.Near()) return;
       sculpt.Ball({0, -0.07f, -0.205f}, {0.085f, 0.055f, 0.028f}, 6, Plain(kOrange));
       return sculpt.Mirrored([&] {
-        sculpt.Tube({{{0.06f, 0.11f, -0.095f}, 0.015f},
-                     {{0.09f, 0.178f, -0.055f}, 0.015f},
-                     {{0.098f, 0.18f, 0.025f}, 0.015f},
-                     {{0.098f, 0.1f, 0.078f}, 0.015f},
-                     {{0.115f, 0, 0.062f}, 0.012f},
-                     {{0.122f, -0.07f, -0.08f}, 0.01f}},
-                    4, Plain(kOrange), -kForward, 0.35f);
+        sculpt.Tube({{{0.065f, 0.1f, -0.1f}, 0.015f},
+                     {{0.085f, 0.168f, -0.066f}, 0.015f},
+                     {{0.088f, 0.188f, -0.01f}, 0.015f},
+                     {{0.09f, 0.165f, 0.052f}, 0.015f},
+                     {{0.092f, 0.095f, 0.08f}, 0.015f},
+                     {{0.1f, 0.03f, 0.08f}, 0.014f},
+                     {{0.128f, -0.03f, 0.02f}, 0.01f},
+                     {{0.115f, -0.09f, -0.09f}, 0.01f}},
+                    4, Plain(kOrange), -kForward, 0.4f);
       });
     case Trinket::kWings:
       return sculpt.Mirrored([&] {

@@ -166,7 +166,8 @@ void AddCap(Sculpt& sculpt, const Hairstyle& style, Color dye) {
                                           {36, near ? fringe + 0.006f : fringe},
                                           {62, near ? 0.02f : style.side},
                                           {90, ear},
-                                          {122, back},
+                                          {108, back * 0.8f},
+                                          {140, back},
                                           {180, back}};
   const int half = std::size(edge) - 1, rows = sculpt.Pick(6, 5);
   const auto point = [&](int row, int column) {
@@ -174,7 +175,8 @@ void AddCap(Sculpt& sculpt, const Hairstyle& style, Color dye) {
     const float end = RunOf(drop);
     const float crown = std::min(1.0f, end * 0.9f);
     const float run = row == rows - 1 ? end : crown * row / (rows - 2);
-    const float nape = style.back <= 0.12f ? -0.027f : std::min(style.flare, 0.0f);
+    const float nape =
+        style.back <= 0.12f ? -0.03f * InverseLerp(80, 160, azimuth) : std::min(style.flare, 0.0f);
     const float hug = row == rows - 1 && drop > 0.04f ? nape : 0;
     return OnStrand(column <= half ? azimuth : -azimuth, run, (near ? kCapLift : 0.022f) + hug);
   };
@@ -182,7 +184,7 @@ void AddCap(Sculpt& sculpt, const Hairstyle& style, Color dye) {
                         .color = near && !bare ? dye.Shaded(0.8f) : dye,
                         .bend = Rounded};
   sculpt.Sheet(rows, 2 * half + 1, point, surface);
-  if (style.back <= 0.12f) return;
+  if (!near && style.back <= 0.12f) return;
   // The inside, which shows on both sides of the neck.
   sculpt.Sheet(2, 2 * half - 3,
                [&](int row, int column) { return point(rows - 2 + row, 2 * half - 2 - column); },

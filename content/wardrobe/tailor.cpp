@@ -27,6 +27,7 @@ class Sewing {
  private:
   bool IsOuter() const { return ease_ >= ease::kOuter; }
   bool Tucked() const { return cut_.HemY() > kWaistY - 0.03f; }
+  int TrunkSides() const { return sculpt_.Pick(IsOuter() ? 16 : 12, 8); }
   Profile Bodice() const;
   Profile SkirtProfile(float margin, float flare) const;
   Vec3 OnChest(float y, float lift) const { return {0, y, Slice(bodice_, y).front + lift}; }
@@ -62,18 +63,26 @@ Profile Sewing::Bodice() const {
 
 Profile Sewing::SkirtProfile(float margin, float flare) const {
   Profile skirt = Grown(physique_.trunk, ease_ + margin);
-  const Ring hips = skirt.back().Grown(flare * 0.12f);
-  skirt.back() = hips;
-  skirt.push_back(hips.Grown(flare * 0.45f).AtHeight(0.72f));
-  skirt.back().key = true;
-  skirt.push_back(hips.Grown(flare).AtHeight(kSkirtHemY));
-  skirt.back().halfWidth -= flare * 0.25f;
+  const Ring hips = skirt.back();
+  // Mostly to the sides, or it would stand off the lap of anyone who sits.
+  const auto flared = [&](float y, float share) {
+    const float out = flare * share;
+    return Ring{y,
+                hips.halfWidth + out * 0.8f,
+                hips.front + out * 0.5f,
+                hips.back - out * 0.65f,
+                y < hips.y,
+                0,
+                hips.squareness};
+  };
+  skirt.back() = flared(hips.y, 0.15f);
+  skirt.insert(skirt.end(), {flared(0.72f, 0.5f), flared(kSkirtHemY, 1)});
   return skirt;
 }
 
 /// A tube whose lower end turns in, so that nobody sees into it.
 void Sewing::Hemmed(Profile profile, int sides, const Surface& surface) {
-  if (sculpt_.Near()) {
+  if (sculpt_.Near() && IsOuter()) {
     const Ring hem = profile.back();
     profile.push_back(hem.Grown(-0.02f).AtHeight(hem.y + 0.002f));
   }
@@ -87,8 +96,7 @@ void Sewing::AddFlesh() {
 }
 
 void Sewing::AddTop() {
-  Hemmed(sculpt_.Span(bodice_, 2, cut_.HemY()), sculpt_.Pick(16, 8),
-         {atlas::FrontAndBack, TrunkSkin});
+  Hemmed(sculpt_.Span(bodice_, 2, cut_.HemY()), TrunkSides(), {atlas::FrontAndBack, TrunkSkin});
   if (cut_.sleeves != Sleeves::kNone) sculpt_.Mirrored([&] { Sleeve(); });
   Extras();
 }
@@ -237,7 +245,7 @@ void Sewing::AddBottom() {
     seat.push_back(
         {0.81f, kLegX + thigh.halfWidth, thigh.front * 0.86f, thigh.back * 0.98f, false, 0, 2.5f});
     seat.push_back({0.775f, 0, 0, 0});
-    sculpt_.Loft(seat, sculpt_.Pick(16, 8), {atlas::Unrolled(atlas::kSkirt), TrunkSkin});
+    sculpt_.Loft(seat, TrunkSides(), {atlas::Unrolled(atlas::kSkirt), TrunkSkin});
   }
   sculpt_.Mirrored([&] { TrouserLeg(); });
 }
@@ -263,28 +271,32 @@ void Sewing::TrouserLeg() {
 }
 
 void Sewing::Skirt() {
-  const float flare = cut_.bottom == Bottom::kStraight ? 0.018f
+  const float flare = cut_.bottom == Bottom::kStraight ? 0.024f
                       : cut_.bottom == Bottom::kPleats ? 0.062f
                                                        : 0.085f;
-  Profile skirt =
-      sculpt_.Span(SkirtProfile(Tucked() ? 0.004f : 0, flare), Tucked() ? kWaistY : 0.97f, 0);
-  if (sculpt_.Near()) skirt.push_back(skirt.back().Grown(-0.075f).AtHeight(kSkirtHemY + 0.07f));
   const int sides = sculpt_.Pick(cut_.bottom == Bottom::kStraight ? 16 : 24, 8);
   const float fold = sides == 24 ? 0.011f : 0;
-  sculpt_.Sheet(static_cast<int>(skirt.size()), sides + 1,
-                [&](int row, int column) {
-                  const float depth =
-                      column % 2 * fold * InverseLerp(0.88f, kSkirtHemY, skirt[row].y);
-                  return skirt[row].Grown(depth).At(360.0f * (column % sides) / sides);
-                },
-                {atlas::Unrolled(atlas::kSkirt), SkirtSkin});
+  const auto pleat = [&](const Profile& rings, const Surface::Mapping& uv) {
+    const auto point = [&](int row, int column) {
+      const float depth = column % 2 * fold * InverseLerp(0.88f, kSkirtHemY, rings[row].y);
+      return rings[row].Grown(depth).At(360.0f * (column % sides) / sides);
+    };
+    sculpt_.Sheet(static_cast<int>(rings.size()), sides + 1, point, {uv, SkirtSkin});
+  };
+  Profile skirt =
+      sculpt_.Span(SkirtProfile(Tucked() ? 0.004f : 0, flare), Tucked() ? kWaistY : 0.97f, 0);
+  if (sculpt_.Near()) {
+    skirt.push_back(skirt.back().Grown(-0.01f));
+    pleat({skirt.back(), Ring::Round(kSkirtHemY + 0.06f, 0.01f)}, Flat(Swatch::kLining));
+  }
+  pleat(skirt, atlas::Unrolled(atlas::kSkirt));
 }
 
 void Sewing::Extras() {
   const auto band = [&](float top, float bottom, Swatch swatch) {
     sculpt_.Loft({Slice(bodice_, top), Slice(bodice_, top - 0.002f).Grown(0.008f),
                   Slice(bodice_, bottom).Grown(0.008f), Slice(bodice_, bottom - 0.002f)},
-                 sculpt_.Pick(16, 8), {Flat(swatch), TrunkSkin});
+                 TrunkSides(), {Flat(swatch), TrunkSkin});
   };
   const Vec3 smallOfBack{0, 1.04f, Slice(bodice_, 1.04f).back - 0.022f};
   switch (cut_.extra) {
@@ -300,8 +312,9 @@ void Sewing::Extras() {
       return sculpt_.Ball(OnChest(1.008f, 0.009f), {0.024f, 0.02f, 0.008f}, 4,
                           {Flat(Swatch::kTrim), TrunkSkin});
     case Extra::kCoatTails: {
-      const Profile tails = sculpt_.Span(SkirtProfile(kLoose + 0.002f, 0.045f), 0.97f, 0);
-      const int columns = sculpt_.Pick(13, 7);
+      const Profile tails =
+          sculpt_.Span(SkirtProfile(kLoose + 0.004f, 0.05f), cut_.HemY() + 0.03f, 0);
+      const int columns = sculpt_.Pick(17, 7);
       for (const bool inside : {false, true}) {
         sculpt_.Sheet(
             static_cast<int>(tails.size()), columns,

@@ -14,7 +14,7 @@ namespace {
 using CharaType = NetworkPlayer::CharaType;
 using enum NetworkPlayer::CharaType;
 
-constexpr size_t kNearBudget = 3900, kFarBudget = 800;  // triangles, without accessories
+constexpr size_t kNearBudget = 3800, kFarBudget = 800;  // triangles, without accessories
 
 /// Shows one person at a time.
 class Wardrobe : public testing::Test {

@@ -269,7 +269,7 @@ TEST(AvatarEditor, FingersAndTheWheelTurnAndZoomThePreview) {
   game.Pinch({240, 300}, 100, 200);
   EXPECT_NEAR(camera.fieldOfView, fieldOfView - 5, 1);
   EXPECT_NEAR(Preview().EulerAngles().y, turned, 3);
-  game.Wheel({240, 300}, -2);
+  game.Wheel({240, 300}, -4);
   EXPECT_GT(camera.fieldOfView, fieldOfView);
 
   game.ArrangeWindow(1600, 720);
