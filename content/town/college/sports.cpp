@@ -109,9 +109,10 @@ void BuildBasin(const Site& world) {
     world.Solid(Block({0.6f, 0.45f, 0.6f}, kWhite, 0.04f).At({x, 0, high.z + 0.5f}));
     world.Spots().poolLanes.push_back(world.Place("PoolLane", {x, kBottom, low.z + 4}));
     world.Spots().poolLanes.push_back(world.Place("PoolLane", {x, kBottom, high.z - 1.5f}, 180));
-    const Shape floats = Box({0.1f, 0.1f, 1}, kRed) + Box({0.1f, 0.1f, 1}, kYellow).At({0, 0, 1});
+    const Shape floats = Rod({}, {0, 0, 0.45f}, 0.035f, kRed, 4) +
+                         Rod({0, 0, 0.5f}, {0, 0, 0.95f}, 0.035f, kWhite, 4);
     if (lane > 0)
-      world.Add(floats.At({x - 1.5f, plan::kWaterLevel, low.z + 4.5f}).Repeated(9, {0, 0, 2}));
+      world.Add(floats.At({x - 1.5f, plan::kWaterLevel, low.z + 4}).Repeated(18, kForward));
   }
 }
 

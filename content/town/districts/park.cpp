@@ -137,6 +137,7 @@ void BuildPergola(const Site& site) {
   site.Add(Box({5.6f, 0.1f, 0.1f}, kWood).At({0, 3.65f, 0}).Row(7, {0, 0, 1}) +
            Box({0.12f, 0.14f, 7}, kWood).At({0, 3.55f, 0}).Row(2, {4.8f, 0, 0}));
   site.Add(Panel({2.6f, 2.6f}, kGrass)
+               .TwoSided()
                .Turned(Vec3(90, 0, 0))
                .At({0, 3.75f, 0})
                .Row(3, {1.7f, 0.02f, 0})

@@ -11,6 +11,7 @@ namespace town {
 namespace {
 
 constexpr float kPropDistance = 45;
+constexpr float kWidestNearShade = 0.75f;  // narrower shade is left out from afar
 
 Picture PictureOf(const Sign& sign, Vec2 size) {
   const bool upright = size.y > size.x;
@@ -97,7 +98,7 @@ void Site::Shade(const std::vector<Vec2>& outline, float reach, bool filled) con
   for (Vertex& vertex : std::span(shade.vertices).subspan(count)) vertex.color.a = 0;
   std::reverse(inner.begin(), inner.end());
   if (filled) shade.AddFace(inner, kDeepest);
-  Add(std::move(shade), kShade);
+  Merge(std::move(shade), kShade, reach < kWidestNearShade);
 }
 
 void Site::Barrier(Vec3 corner, Vec3 opposite) const {

@@ -76,7 +76,7 @@ std::shared_ptr<Texture> FoliageTexture() {
   RandomSource dice(5);
   for (int i = 0; i < 150; ++i) {
     // Dense in the middle, and ragged at the edge.
-    const float angle = 2.4f * i, reach = 54 * std::pow(1 - i / 150.0f, 0.62f);
+    const float angle = 2.4f * i, reach = 58 * std::pow(1 - i / 150.0f, 0.62f);
     const Vec2 at = Vec2(kPixels / 2) +
                     Vec2(std::cos(angle), std::sin(angle)) * reach * dice.Between(0.8f, 1.0f);
     drawing.Fill(Path::Star(at, dice.Between(6.0f, 9.5f), 5),
@@ -128,7 +128,6 @@ std::shared_ptr<Material> MakeMaterial(Surface surface) {
   if (surface == Surface::kFoliage) {
     material->texture = FoliageTexture();
     material->blend = Blend::kCutout;
-    material->twoSided = true;
   }
   if (surface == Surface::kPane || surface == Surface::kWireMesh) {
     material->blend = Blend::kAlpha;

@@ -23,21 +23,23 @@ struct Tree {
   void AddCrown(Vec3 center, Vec3 radii, Color shade, Color light, int sprayCount) {
     const auto lightUp = [&](Shape shape) {
       for (Vertex& vertex : shape.vertices) {
-        // Light shines through leaves, so only the very underside is in shade.
+        // Light shines through leaves, so their colours do most of the shading.
         const Vec3 out = (vertex.position - center) / radii;
-        vertex.normal = Normalized(Normalized(out) + kUp * 1.1f);
+        vertex.normal = Normalized(Normalized(out) + kUp * 1.5f);
         vertex.color = Lerp(shade, light, out.y * 0.6f + 0.5f);
       }
       return shape;
     };
-    body += lightUp(Clump(center, radii * 0.8f, shade, light, 6));
+    body += lightUp(Clump(center, radii * 0.78f, shade, light, 6));
     RandomSource dice(body.vertices.size());
     for (int i = 0; i < sprayCount; ++i) {
       const Quat outwards =
           Euler(Degrees(std::asin(0.75f - 1.6f * (i + 0.5f) / sprayCount)), 137.5f * i, 0);
       const Quat askew = Euler(dice.Between(-55.0f, 55.0f), dice.Between(-55.0f, 55.0f),
                                dice.Between(0.0f, 360.0f));
-      sprays += lightUp(Panel(Vec2(radii.x * 1.3f), light)
+      // Seen from outside only: every layer of sprays is dear on software GL.
+      sprays += lightUp(Panel(Vec2(radii.x * 1.2f), light)
+                            .InsideOut()
                             .Transformed(Compose(center + outwards * kForward * radii * 0.78f,
                                                  outwards * askew)));
     }
