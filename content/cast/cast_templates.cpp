@@ -1,6 +1,7 @@
 #include "content/cast/cast.h"
 #include "content/cast/roster.h"
 #include "content/items/items.h"
+#include "content/screens/shop_panel.h"
 #include "foundation/records/npc_data.h"
 #include "interface/shop/shop_manager.h"
 #include "npc/population/npc_data_load.h"
@@ -72,7 +73,7 @@ void AddShopkeeper(NpcDataLoad& loader, const cast::Shopkeeper& keeper, int pid)
 
   auto& shop = npc.Owner().Add<ShopManager>();
   shop.itemId = articles;
-  shop.cell = Assets::Template("UI/ShopCell");
+  shop.cell = Assets::Template(kShopCell);
   shop.greeting = keeper.greeting;
   shop.greetingEng = keeper.greetingEng;
 }

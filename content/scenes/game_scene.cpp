@@ -6,7 +6,9 @@
 #include "content/rides/rides.h"
 #include "content/scenes/scenes.h"
 #include "content/screens/hud.h"
+#include "content/screens/item_panel.h"
 #include "content/screens/pose_panel.h"
+#include "content/screens/shop_panel.h"
 #include "content/screens/talk_panel.h"
 #include "content/sky/skies.h"
 #include "content/town/town.h"
@@ -49,6 +51,8 @@ Object& BuildManager() {
 
   UIManager& hud = BuildHud(manager);
   BuildPosePanel(hud);
+  AddItemPanel(hud);
+  AddShopPanel(hud);
   AddTalkPanel(hud);
   AddPhonePanel(hud);
   manager.Add<MissionManager>().mainUI = hud;

@@ -1,6 +1,7 @@
 #include "content/screens/screens.h"
 
 #include "content/screens/adverts.h"
+#include "content/screens/shop_panel.h"
 #include "content/screens/theme.h"
 #include "interface/alert/alert_controler.h"
 #include "interface/labels/face_icon.h"
@@ -96,5 +97,6 @@ void RegisterScreens() {
   Assets::RegisterObject("UI/UpMoveText", [](Object& root) { root.Add<UpMoveText>(); });
   Assets::RegisterObject("UI/DamageUI", BuildRisingText);
   Assets::RegisterObject("UI/FaceIcon", BuildFaceIcon);
+  RegisterShopCells();
   ChooseTownAdverts();
 }

@@ -1,10 +1,9 @@
 #include "content/screens/talk_panel.h"
 
 #include "content/cast/roster.h"
-#include "content/screens/theme.h"
+#include "content/screens/item_tiles.h"
 #include "interface/hud/ui_manager.h"
 #include "interface/items/inventory_cell.h"
-#include "interface/items/item_inventory.h"
 #include "interface/phone/address_book.h"
 #include "npc/talk/talk_manager.h"
 
@@ -34,13 +33,6 @@ constexpr Command kCommands[] = {
     {"ステータス", "Status", &TalkManager::NpcStatus},
 };
 
-/// Keeps the cells of a list out of sight until they are copied.
-Object& AddTemplateShelf(Object& parent) {
-  Object& shelf = parent.AddChild("Templates");
-  shelf.SetActive(false);
-  return shelf;
-}
-
 /// A field and its button, side by side along the bottom of `parent`.
 std::pair<InputField&, Button&> AddNicknameRow(Object& parent, float margin) {
   constexpr float kButtonWidth = 74;
@@ -63,22 +55,14 @@ void AddCommands(Object& page, TalkManager& talk) {
 }
 
 void AddPresents(Object& page) {
-  AddText(page, "Question",
-          {"何をあげる？（お店で買えます）", "What to give? (Shops sell presents.)"},
-          TopBand(0, 22, kEdge), {12, kSoftInk, kLeftSide});
-  Object& list = AddGridList(page, "Scroll", Inside(kEdge, 26, kEdge, kEdge), {200, kRow + 4});
-
-  Button& button = AddButton(AddTemplateShelf(page), "Present", "");
-  auto& cell = button.Owner().Add<InventoryCell>();
-  cell.itemName = CaptionOf(button);
-  cell.itemImage = AddIcon(button, nullptr);
-  cell.itemImage->color = kWhite;
-  button.onClick.Bind(cell, &InventoryCell::OnPresent);
-
-  auto& inventory = list.Add<ItemInventory>();
-  inventory.itemCategory = ItemData::ItemCategory::CONSUMABLE;
-  inventory.cell = button.Owner();
-  inventory.gridLayout = list.Get<GridLayout>();
+  AddText(page, "Question", {"何をあげる？", "What will you give?"}, TopBand(0, 22, kEdge + 2),
+          {13, kSoftInk, kLeftSide});
+  AddOwnedItems(
+      page, Inside(kEdge, 26, 4, kEdge),
+      {ItemData::ItemCategory::CONSUMABLE,
+       &InventoryCell::OnPresent,
+       {"あげる物がない\n商店街で買えます", "You have nothing to give.\nTry the shopping street."},
+       {104, 74}});
 }
 
 void AddContacts(Object& page) {

@@ -193,7 +193,10 @@ Text& AddNotice(Object& parent, std::string name, Words words, Place place, floa
 }
 
 Button& AddButton(Object& parent, std::string name, Words caption, Place place, Tone tone) {
-  Object& object = AddGroup(parent, std::move(name), place);
+  return MakeButton(AddGroup(parent, std::move(name), place), std::move(caption), tone);
+}
+
+Button& MakeButton(Object& object, Words caption, Tone tone) {
   if (tone == Tone::kGlass) {
     AddSprite(object, Rounded(kButtonRadius), kGlass);
   } else {
@@ -287,6 +290,12 @@ Object& AddGridList(Object& parent, std::string name, Place place, Vec2 cellSize
   Object& content = AddScrollView(parent, std::move(name), place);
   content.Add<GridLayout>().cellSize = cellSize;
   return content;
+}
+
+Object& AddTemplateShelf(Object& parent) {
+  Object& shelf = parent.AddChild("Templates");
+  shelf.SetActive(false);
+  return shelf;
 }
 
 Text& AddTextList(Object& parent, std::string name, Place place, float size) {

@@ -102,6 +102,8 @@ enum class Tone { kPlain, kAccent, kGlass };
 /// Its first child, "Text", is its caption. A plain one can be tinted UIManager::kChosen.
 Button& AddButton(Object& parent, std::string name, Words caption, Place place = {},
                   Tone tone = Tone::kPlain);
+/// The same of an object that has its widget already.
+Button& MakeButton(Object& object, Words caption, Tone tone = Tone::kPlain);
 Text& CaptionOf(const Button& button);
 /// Puts a child "Icon" left of the caption or, with `above`, over it.
 Image& AddIcon(Button& button, std::shared_ptr<Sprite> sprite, bool above = false);
@@ -121,6 +123,8 @@ Object& AddGrid(Object& parent, std::string name, Place place, Vec2 cellSize);
 Object& AddRow(Object& parent, std::string name, float bottom, Vec2 cellSize);
 /// A scroll view called `name`. Gives its child "Content", which has a GridLayout.
 Object& AddGridList(Object& parent, std::string name, Place place, Vec2 cellSize);
+/// Keeps the cells of a list out of sight until they are copied.
+Object& AddTemplateShelf(Object& parent);
 /// A scroll view called `name` over one long text.
 Text& AddTextList(Object& parent, std::string name, Place place, float size = 14);
 
