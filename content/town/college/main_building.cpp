@@ -27,7 +27,7 @@ Shell RoomShell(std::string name, plan::Area area) {
   return {.name = std::move(name),
           .size = {area.Size().x, kStorey - kWallThickness, area.Size().y},
           .wall = kWalls,
-          .frames = kWhite,
+          .frames = kPaleWood,
           .dado = Lerp(kMint, kWhite, 0.2f),
           .seenFrom = 7};
 }
@@ -39,7 +39,10 @@ class RoomRow {
 
   Site Add(plan::Area area, Shell shell, const char* plate) {
     const Site front = FrontOf(world_, area);
-    for (Opening opening : shell.front) {
+    for (Opening& own : shell.front) {
+      own.indoors = own.sill < kRoof;
+      if (!own.indoors) continue;
+      Opening opening = own;
       opening.at += area.Center().x;
       if (opening.kind == Opening::Kind::kWindow) opening.kind = Opening::Kind::kHatch;
       holes.push_back(opening);
@@ -97,7 +100,7 @@ void BuildStairHall(RoomRow& row) {
   shell.floor = kSand;
   shell.floorSurface = kFloorTiles;
   const Site hall = row.Add(plan::kStairHall, shell, "屋上へ");
-  std::erase_if(row.holes, [](const Opening& hole) { return hole.sill >= kRoof; });
+
   SlidingDoor(hall.At({1.6f, 0, shell.size.z}, 180));
 
   const Color treads = Lerp(kPaleWood, kCream, 0.4f);
@@ -202,6 +205,10 @@ void BuildRoof(const Site& front) {
   }
   for (const float x : {-15.0f, 15.0f}) Planter(roof.At({x, 0, 13.9f}), 3);
   for (const float x : {-24.0f, -22.6f, -21.2f}) AirConditioner(roof.At({x, 0, 1}, 180));
+  for (const float x : {-3.0f, -0.8f}) PaintedWindow(roof, {x, 1.7f, 4}, {1.6f, 1.1f});
+  roof.Add(Box({0.4f, 0.12f, 0.12f}, kLamp).Glowing().At({1.3f, 2.6f, 3.94f}));
+  roof.Lamp({1.3f, 2.6f, 2.5f}, 12);
+  Eave(roof.At({3.5f, 2.75f, 4}), 2.9f, 0.8f, kBrick);
   roof.At({3.5f, 0, 4}).Board({"屋上"}, {-2.2f, 2, 0}, {0.9f, 0.4f}, 0.03f);
   FlatRoof(roof.At({0, 3 + kWallThickness, 4}), {10, 0.3f, 11}, kWhite);
 }

@@ -139,11 +139,18 @@ void FurnishToilets(const Site& room, bool ladies) {
   const Color paint = ladies ? kPink : kSky;
   for (int i = 0; i < 3; ++i) {
     const Site sitter = room.At({-1.8f, 0, 10.8f - kStall * (i + 0.5f)}, 90);
-    sitter.Solid(Span({kStall / 2 - 0.03f, 0, -0.5f}, {kStall / 2 + 0.03f, 2.1f, 1.3f}, paint));
+    sitter.Solid(Block({0.06f, 2.1f, 1.8f}, Lerp(paint, kWhite, 0.4f)).At({kStall / 2, 0, 0.4f}),
+                 kFloorTiles);
+    sitter.Add(Block({0.1f, 2.15f, 0.1f}, kWhite).At({kStall / 2, 0, 1.3f}) +
+               Box({0.1f, 0.08f, 1.8f}, kWhite).At({kStall / 2, 2.1f, 0.35f}) +
+               Rod({0.45f, 0.7f, -0.42f}, {0.6f, 0.7f, -0.42f}, 0.07f, kWhite));
     (ladies ? room.Spots().ladiesToilets : room.Spots().mensToilets)
         .push_back(Toilet(sitter, ladies ? "Toilet_L" : "Toilet_M"));
   }
   for (const float z : {1.4f, 2.6f}) WashBasin(room.At({-2.3f, 0, z}, 270));
+  room.At({2.3f, 0, 2.6f}, 90)
+      .Show(Sign{"手を洗おう", paint, kWhite}, {0, 1.6f, -0.01f}, {0.4f, 1.1f});
+  PottedPlant(room.At({1.8f, 0, 10.3f}));
   if (ladies) return;
   const Site wall = room.At({2.3f, 0, 5}, 90);
   wall.Add(Block({0.45f, 1.1f, 0.3f}, kWhite, 0.08f).At({0, 0.15f, -0.15f}) +

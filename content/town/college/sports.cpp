@@ -68,6 +68,18 @@ void BuildStage(const Site& back) {
   WallClock(back.At({9, 4.5f, 0}), 0.5f);
 }
 
+void FurnishGymWall(const Site& wall, const Sign& motto) {
+  const Shape bars =
+      Block({0.07f, 2.7f, 0.14f}, kPaleWood).Row(4, {0.9f, 0, 0}) +
+      Box({2.7f, 0.04f, 0.04f}, kPaleWood).At({0, 0.3f, 0}).Repeated(10, {0, 0.25f, 0});
+  wall.Add(bars.At({0, 0, -0.1f}).Row(2, {9, 0, 0}));
+  wall.Show(motto, {0, 5.4f, -0.02f}, {3.2f, 0.9f});
+  const Site basket = wall.At({7.5f, 0, -0.6f});
+  basket.Solid(Block({0.9f, 0.75f, 0.7f}, kBlue), kRibs);
+  basket.Add(
+      Sphere(0.13f, kOrange, 7).At({0, 0.8f, 0}).Row(3, {0.27f, 0, 0}).Row(2, {0, 0.03f, 0.28f}));
+}
+
 void FurnishGym(const Site& room) {
   const Site court = room.At({0, 0, 11.5f});
   PaintCourt(court);
@@ -77,6 +89,8 @@ void FurnishGym(const Site& room) {
         court.At({2.4f * (i % 4) - 3.6f, 0, 2.2f * (i / 4) - 4}), "DanceSpot", {Stay::IsDance}));
   }
   room.Spots().gymCoach = AddStayPoint(court.At({0, 0, 5}, 180), "Coach", {Stay::IsTeach});
+  FurnishGymWall(court.At({-10.8f, 0, 0}, 270), {"全力疾走", kNavy, kWhite});
+  FurnishGymWall(court.At({10.8f, 0, 0}, 90), {"一致団結", kWine, kWhite});
   VaultingBox(room.At({3.5f, 0, 3.2f}, 90));
   TrainingMats(room);
   BuildStage(room.At({0, 0, plan::kGym.size.z - kWallThickness}));

@@ -160,6 +160,8 @@ Site BuildPlayerHome(const Site& world) {
   HipRoof(upper.At({0, 2.7f, 0}), {size.x, 2.6f, size.z}, tiles);
   Eave(front.At({0, 2.85f, 0}), 3.2f, 1.5f, tiles);
   Balcony(upper.At({4, 0.1f, 0}), 4.6f, kWood);
+  for (const float x : {-4.0f, 0.0f, 4.0f})
+    PaintedWindow(front.At({0, 0, size.z}, 180), {x, 2.1f, 0}, {1.2f, 0.8f});
   AirConditioner(front.At({size.x / 2, 0, 7}, 270));
   front.Add(Sphere(0.14f, kLamp, 6).Glowing().At({1.25f, 2.2f, -0.14f}));
   front.Lamp({0, 2.4f, -2}, 8);

@@ -1,4 +1,5 @@
 #include "content/town/districts/districts.h"
+#include "content/town/kit/facade.h"
 #include "content/town/kit/paving.h"
 #include "content/town/props/fences.h"
 #include "content/town/props/ornaments.h"
@@ -121,6 +122,19 @@ void BuildFields(const Site& world) {
                     .Row(11, {0, 0, 1.6f}),
                 kTurf);
     }
+  }
+  const Site scarecrow = world.At({-97, 0, 63});
+  scarecrow.Add(Block({0.06f, 1.7f, 0.06f}, kWood) +
+                Box({1.4f, 0.16f, 0.14f}, kBlue).At({0, 1.45f, 0}) +
+                Cone(0.3f, 0.18f, 0.75f, kBlue, 6).At({0, 0.8f, 0}) +
+                Sphere(0.18f, kWhite, 7).At({0, 1.72f, 0}) +
+                Cone(0.42f, 0, 0.22f, kGold, 8).At({0, 1.82f, 0}));
+  const Site barn = world.At({-86, 0, 100});
+  Build(barn, Storeys{{8, 3.2f, 9}, kDarkWood, kPlanks});
+  GableRoof(barn.At({0, 3.2f, 0}), {8, 1.8f, 9}, kRust, kCream, kRibs);
+  for (const Vec3 at : {Vec3(-106, 0, 53), {-82, 0, 53.5f}, {-65, 0, 77}}) {
+    CherryTree(world.At(at));
+    Wildflowers(world.At(at), 3);
   }
   for (const float x : {-105.0f, -96.0f, -76.0f}) {
     world.At({x, 0, 107})

@@ -93,15 +93,16 @@ class Wall {
     };
     // The inner half has the room's light.
     const float half = kWallThickness / 2 + 0.03f;
-    middle.Add(frame(-half, 0.04f));
+    const Site outer = opening.indoors ? middle.In(inside_) : middle;
+    outer.Add(frame(-half, 0.04f));
     middle.In(inside_).Add(frame(0.04f, half));
     if (opening.kind != Opening::Kind::kWindow) return;
 
     const int panes = std::max(2, static_cast<int>(opening.width / 1.3f));
-    middle.Add(shape::Block({0.05f, height, 0.06f}, shell_.frames)
-                   .Row(panes - 1, {opening.width / panes, 0, 0}));
-    middle.Add(Panel({opening.width, height}, kGlass.WithAlpha(0.25f)).At({0, height / 2, 0}),
-               kPane);
+    outer.Add(shape::Block({0.05f, height, 0.06f}, shell_.frames)
+                  .Row(panes - 1, {opening.width / panes, 0, 0}));
+    outer.Add(Panel({opening.width, height}, kGlass.WithAlpha(0.25f)).At({0, height / 2, 0}),
+              kPane);
   }
 
   Site outside_, inside_;
@@ -131,7 +132,13 @@ void BuildFloorAndCeiling(const Site& lot, const Site& room, const Shell& shell)
 Site Build(const Site& lot, const Shell& shell) {
   const Vec3 size = shell.size;
   const float side = size.x / 2, middle = size.z / 2;
-  const Site room = lot.Room(shell.name, {-side, -0.2f, 0}, {side, size.y, size.z}, shell.seenFrom);
+  // A street door is left outside the room, or it would vanish with it from afar.
+  const auto inset = [](const std::vector<Opening>& wall) {
+    return std::ranges::any_of(wall, &Opening::indoors) ? 0 : 0.75f * kWallThickness;
+  };
+  const Site room =
+      lot.Room(shell.name, {inset(shell.left) - side, -0.2f, inset(shell.front)},
+               {side - inset(shell.right), size.y, size.z - inset(shell.back)}, shell.seenFrom);
   Wall(lot, room, shell).Build(size.x, shell.front, [](float x) { return x; });
   Wall(lot.At({0, 0, size.z}, 180), room, shell).Build(size.x, shell.back, [](float x) {
     return -x;

@@ -14,6 +14,7 @@ struct Opening {
 
   Kind kind;
   float at, width, sill, top;
+  bool indoors = false;  // another room lies behind it
 };
 
 inline Opening Doorway(float at, float width = kDoorWidth, float top = kDoorHeight,

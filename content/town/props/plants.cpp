@@ -81,7 +81,7 @@ Tree ModelCherryTree() {
   tree.sprays = tree.sprays.Glowing(0.3f);
   tree.body = tree.body.Glowing(0.3f) +
               Bough({{0, 0, 0}, {0.08f, 1.2f, 0}, {-0.1f, 2.3f, 0.1f}, {0, 4.2f, 0}}, 0.3f, bark) +
-              Bough({{0, 1.6f, 0}, {0.8f, 2.6f, 0.1f}, {1.8f, 3.6f, 0}}, 0.14f, bark).Around(3);
+              Bough({{0, 1.6f, 0}, {0.8f, 2.6f, 0.1f}, {1.6f, 3.9f, 0}}, 0.14f, bark).Around(3);
   return tree;
 }
 
