@@ -14,11 +14,11 @@ struct PlayerModel {
 /// In the order of the avatar editor. The first is the default.
 inline constexpr std::array<PlayerModel, 6> kPlayerModels{{
     {"f02_blazer_010_h", NetworkPlayer::CharaType::AOI},
-    {"f03_blazer_020_h", NetworkPlayer::CharaType::SATOMI},
-    {"m01_blazer_010_h", NetworkPlayer::CharaType::TAICHI},
-    {"f04_casual_010_h", NetworkPlayer::CharaType::YUI},
-    {"m02_casual_010_h", NetworkPlayer::CharaType::TORU},
-    {"f05_street_010_h", NetworkPlayer::CharaType::BREVAN},
+    {"f05_blazer_030_h", NetworkPlayer::CharaType::SATOMI},
+    {"m01_blazer_000_h", NetworkPlayer::CharaType::TAICHI},
+    {"YUI_BaseAvatar", NetworkPlayer::CharaType::YUI},
+    {"TORU_BaseAvatar", NetworkPlayer::CharaType::TORU},
+    {"BREVAN_BaseAvatar", NetworkPlayer::CharaType::BREVAN},
 }};
 
 /// What a figure carries for later, hidden: skin-bone outfits and the editable uniform.

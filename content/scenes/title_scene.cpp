@@ -12,7 +12,7 @@
 
 namespace {
 
-/// Stands in the crossing on a fine day, and looks slowly up and down the street.
+/// Drifts over the crossing on a fine day, turning between the shops and the cherry trees.
 class TitleView : public Component {
  public:
   void OnWake() override {
@@ -29,8 +29,9 @@ class TitleView : public Component {
 
  private:
   void Pan() {
-    const Quat heading = Euler(0, 50 + 2.5f * shown_, 0);
-    Owner().SetPose(heading * Vec3(0, 2.4f, -4), heading * Euler(-5, 0, 0));
+    const float swing = 0.5f - 0.5f * std::cos(shown_ * 0.11f);
+    Owner().SetPose(Lerp(Vec3(9, 2.1f, -1), Vec3(3, 2.6f, -4), swing),
+                    Euler(-5, Lerp(-82, -22, swing), 0));
   }
 
   float shown_ = 0;  // seconds

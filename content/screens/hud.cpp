@@ -21,6 +21,24 @@ namespace {
 /// Under the status card, clear of the stick.
 const Place kLeftColumn = At(kTopLeft, {22, 98}, {230, 185});
 
+/// Takes the place of other canvases for as long as its object is shown.
+class StandIn : public Component {
+ public:
+  std::vector<Ref<Canvas>> hidden;
+
+  void OnAfterFrame() override { Show(false); }  // again and again: another may have just left
+  void OnDisabled() override { Show(true); }
+
+ private:
+  void Show(bool shown) {
+    for (const Ref<Canvas>& canvas : hidden) canvas->SetEnabled(shown);
+  }
+};
+
+std::vector<Ref<Canvas>> PlayCanvases(const UIManager& hud) {
+  return {hud.mainPanel->GetInParents<Canvas>(), hud.controlPanel->Get<Canvas>()};
+}
+
 Text& Hidden(Text& text) {
   text.SetEnabled(false);
   return text;
@@ -89,10 +107,7 @@ void AddTexts(UIManager& hud, Object& screen) {
 
   hud.actionText = SwitchedOff(AddNotice(screen, "ActionText", "", kLeftColumn, 15, kTopLeft));
   hud.statusText = SwitchedOff(AddNotice(screen, "StatusText", "", kLeftColumn, 14, kTopLeft));
-  hud.horseManual = AddRideHelp(
-      hud, "HorseManual",
-      {"スティック: 移動\n(B)ダッシュ (Y)ジャンプ・上昇\n(A)下降 (X)攻撃\n(Action)降りる",
-       "Stick: move\n(B)Gallop (Y)Jump, climb\n(A)Descend (X)Attack\n(Action)Get off"});
+  hud.horseManual = AddRideHelp(hud, "HorseManual", "");
   hud.speedMeter = Hidden(
       AddNotice(screen, "Speed", "", At(kBottomRight, {205, 62}, {130, 60}), 22, kBottomRight));
   hud.ammo =
@@ -103,7 +118,7 @@ void AddTexts(UIManager& hud, Object& screen) {
 
   // It is read over any window.
   Object& ticker = AddScreen("Messages", Order::kGameOver);
-  Text& message = AddNotice(ticker, "Message", "", At(kBottom, {-6, 12}, {420, 40}), 14, kBottom);
+  Text& message = AddNotice(ticker, "Message", "", At(kBottom, {0, 12}, {470, 40}), 14, kBottom);
   message.plateColor = kAccent.Shaded(0.92f).WithAlpha(0.95f);
   message.bold = true;
   hud.message = Hidden(message);
@@ -116,6 +131,8 @@ void AddMissionWindow(UIManager& hud) {
   Object& well = AddPlate(window.panel, "Well", Body(), kWhite).Owner();
   hud.missionList = AddTextList(well, "Scroll", Inside(14, 6, 6, 6), 15);
   hud.missionList->lineSpacing = 1.7f;
+  hud.missionList->marker = "[○]";
+  hud.missionList->markedColor = Color::Hex(0x1FA571);
   hud.missionPanel = window.root;
 }
 
@@ -123,20 +140,23 @@ void AddMissionWindow(UIManager& hud) {
 void AddGameOverScreen(UIManager& hud) {
   Object& screen = AddScreen("GameOverPanel", Order::kPanel);
   screen.SetActive(false);
-  AddGroup(screen, "Dusk").Add<Image>().color = kInk.WithAlpha(0.5f);
-  AddText(screen, "Title", {"ゲームオーバー", "GAME OVER"}, At(kCenter, {0, 96}, {520, 70}),
+  Image& dusk = AddGroup(screen, "Dusk").Add<Image>();
+  dusk.color = kInk.WithAlpha(0.5f);
+  dusk.catchesPointer = true;  // but not the keys, which answer it
+  screen.Add<StandIn>().hidden = PlayCanvases(hud);
+  AddText(screen, "Title", {"ゲームオーバー", "GAME OVER"}, At(kCenter, {0, 118}, {520, 70}),
           {46, kWhite, kCenter, true})
       .outline = kAccent;
 
-  const auto choice = [&](const char* name, const char* key, Words words, float y, Tone tone) {
-    Button& button = AddButton(screen, name, words, At(kCenter, {0, y}, {300, 48}), tone);
+  const auto choice = [&](const char* name, const char* key, Words words, float x, Tone tone) {
+    Button& button = AddButton(screen, name, words, At(kCenter, {x, 36}, {260, 50}), tone);
     CaptionOf(button).fontSize = 16;
     button.Owner().Add<TouchButton>().button = name;
     AddKeyCap(button.Owner(), key);
   };
-  choice("A", "C", {"(A) 広告を見てコンティニュー", "(A) Watch an advert and go on"}, -64,
+  choice("A", "C", {"(A) 広告を見てコンティニュー", "(A) Watch an advert and go on"}, -138,
          Tone::kAccent);
-  choice("B", "Shift", {"(B) タイトルへ戻る", "(B) Back to the title"}, -120, Tone::kPlain);
+  choice("B", "Shift", {"(B) タイトルへ戻る", "(B) Back to the title"}, 138, Tone::kPlain);
   hud.gameoverPanel = screen;
 }
 
@@ -161,6 +181,7 @@ UIManager& BuildHud(Object& gameManager) {
   AddMissionWindow(hud);
   AddGameOverScreen(hud);
   BuildTownSettings(hud);
+  hud.setupPanel->Add<StandIn>().hidden = PlayCanvases(hud);
   return hud;
 }
 

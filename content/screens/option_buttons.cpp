@@ -1,6 +1,7 @@
 #include "content/screens/option_buttons.h"
 
 #include "content/screens/adverts.h"
+#include "interface/adverts/advert_lock.h"
 #include "interface/screen/inputfield_zenkaku_bs_fix.h"
 #include "interface/settings/label_writers.h"
 
@@ -36,7 +37,7 @@ void ShowWhenOpened(Text& text, Caption caption) {
 
 void AddFaceOption(Object& grid, const char* name, Press press, Caption caption) {
   Button& button = AddOption(grid, name, press);
-  LockBehindAdvert(button, name);
+  LockBehindAdvert(button, name).lockImage->Get<Widget>()->position = {4, 4};
   Object& text = CaptionOf(button).Owner();
   text.SetParent(grid);
   text.SetParent(button.Owner());  // second, after the lock
@@ -118,7 +119,7 @@ void AddSkyAndGaitOptions(Object& grid) {
 }
 
 void AddBodyOptions(Object& card) {
-  Object& grid = AddGrid(card, "Options", Inside(12, 58, 12, 0), {96, 66});
+  Object& grid = AddGrid(card, "Options", Inside(12, 58, 12, 0), {110, 66});
   AddFaceOption(grid, "VrmFace", &S::OnVrmFaceChange, captions::VrmFace);
   ShowWhenOpened(CaptionOf(AddOption(grid, "HeadSize", &S::OnHeadSize)), captions::PlayerHead);
   AddFaceOption(grid, "VrmAnimeFace", &S::OnVrmAnimeFaceChange, captions::VrmAnimeFace);

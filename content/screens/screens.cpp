@@ -14,6 +14,7 @@ using namespace theme;
 namespace {
 
 constexpr float kMetresPerLabelUnit = 0.015f;
+constexpr float kWaistHeight = 0.8f;
 constexpr float kAboveTheHead = 1.85f;
 
 Button& AddAlertButton(AlertControler& alert, size_t index, Object& parent, Place place,
@@ -59,6 +60,7 @@ void StandInWorld(Object& root, Vec2 size, float metresPerUnit) {
 
 void BuildSpeechLabel(Object& root) {
   StandInWorld(root, {96, 32}, kMetresPerLabelUnit);
+  root.Get<Canvas>()->bubble = true;
   root.SetLocalPosition({0, kAboveTheHead, 0});
   Text& text = AddText(root, "Text", "", Inside(2), {6, kInk, kBottom, true});
   text.plate = Rounded(5);
@@ -74,6 +76,7 @@ void BuildSpeechLabel(Object& root) {
 void BuildRisingText(Object& root) {
   StandInWorld(root, {140, 24}, kMetresPerLabelUnit);
   root.Get<Canvas>()->neverHidden = true;
+  root.Get<Widget>()->position.y = kWaistHeight / kMetresPerLabelUnit;  // it is let go at the feet
   DamageUI& rising = root.Add<DamageUI>();
   rising.damageText = AddText(root, "Text", "", {}, {7.5f, kAccent, kBottom, true});
   rising.damageText->outline = kWhite;

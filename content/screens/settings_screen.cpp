@@ -183,7 +183,7 @@ void BuildTownSettings(UIManager& hud) {
   FillStatusTab(screen.AddTab(3, {"ステータス", "Status"}, Icon::kPerson, &UIManager::OnStatusUI),
                 hud);
   AddBodyOptions(
-      screen.AddTab(4, {"キャラ", "Character"}, Icon::kShirt, &UIManager::OnCharacterSetupUI, 236));
+      screen.AddTab(4, {"キャラ", "Character"}, Icon::kShirt, &UIManager::OnCharacterSetupUI, 264));
 
   Button& leave = AddButton(screen.Side(), "Title", {"タイトルへ", "To title"},
                             BottomBand(12, 44, 10), Tone::kAccent);

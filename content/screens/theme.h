@@ -19,7 +19,7 @@ inline constexpr Color kAccent = Color::Hex(0xF4648C);
 inline constexpr Color kInk = Color::Hex(0x3D3858);
 inline constexpr Color kSoftInk = Color::Hex(0x7F7A99);
 inline constexpr Color kWhite;
-inline constexpr Color kPaper = Color::Hex(0xFFF6F0, 0.985f);
+inline constexpr Color kPaper = Color::Hex(0xFFF6F0, 0.99f);
 inline constexpr Color kWell = Color::Hex(0xEFE1E4);         // a hollow in the paper
 inline constexpr Color kGlass = Color::Hex(0x2B2747, 0.6f);  // behind white text over the town
 inline constexpr Color kGold = Color::Hex(0xFFD45E);

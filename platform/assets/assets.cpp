@@ -55,7 +55,9 @@ void Assets::RegisterShared(std::string key, std::type_index type,
 }
 
 void Assets::RegisterObject(std::string key, std::function<void(Object&)> builder) {
-  objectAssets[std::move(key)] = {std::move(builder)};
+  ObjectAsset& asset = objectAssets[std::move(key)];
+  Destroy(asset.built);  // by a builder that this one replaces
+  asset = {std::move(builder)};
 }
 
 bool Assets::Exists(const std::string& key) {

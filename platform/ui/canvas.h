@@ -15,6 +15,8 @@ class Canvas : public Component {
   bool inWorld = false;
   float worldSharpness = 6;  // pixels of text per canvas unit
   bool neverHidden = false;  // by what stands in front of it in the world
+  /// One text that faces the camera: it grows with distance, and makes way for nearer bubbles.
+  bool bubble = false;
   Ref<Camera> worldCamera;
   int order = 0;  // on screen: higher is drawn later
 

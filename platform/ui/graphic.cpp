@@ -1,5 +1,6 @@
 #include "platform/ui/graphic.h"
 
+#include "platform/core/text.h"
 #include "platform/render/texture.h"
 #include "platform/ui/painter.h"
 #include "platform/ui/text_layout.h"
@@ -64,7 +65,8 @@ void Text::Paint(Painter& painter, const Rect& area) const {
       painter.Stamp(center, line.rim, outline);
     }
     if (!line.letters) line.letters = layout.font.Render(line.text);
-    painter.Stamp(center, line.letters, color);
+    const bool marked = !marker.empty() && Contains(line.text, marker);
+    painter.Stamp(center, line.letters, marked ? markedColor : color);
   }
 }
 

@@ -48,6 +48,9 @@ class Text : public Graphic {
   /// Makes its own widget as tall as the lines instead of shrinking them, for a scroll view.
   bool growsDown = false;
   Color outline{0, 0, 0, 0};
+  /// Lines that contain the marker, if there is one, take this colour instead.
+  std::string marker;
+  Color markedColor;
 
   /// Drawn behind the lines, just larger than them, unless the text is empty.
   std::shared_ptr<Sprite> plate;

@@ -8,10 +8,9 @@
 #include "platform/ui/layout.h"
 #include "platform/ui/painter.h"
 #include "platform/ui/pointer_events.h"
+#include "platform/ui/world_canvases.h"
 
 namespace {
-
-constexpr float kReadingDistance = 30;  // metres; canvases in the world are not drawn beyond
 
 void PaintTree(const Object& object, const Rect& area, Painter painter) {
   const Ref<Control> control = object.Get<Control>();
@@ -28,19 +27,9 @@ void PaintTree(const Object& object, const Rect& area, Painter painter) {
 
 void PaintWorldCanvases(QuadList& quads) {
   if (Camera::All().empty()) return;
-  const Vec3 eye = Camera::All().back()->Owner().Position();
-  const auto distance = [&](const Canvas* c) { return Distance(c->Owner().Position(), eye); };
-
-  static std::vector<const Canvas*> near;
-  near.clear();
-  for (const Canvas* canvas : Canvas::All()) {
-    if (canvas->inWorld && distance(canvas) < kReadingDistance) near.push_back(canvas);
-  }
-  std::ranges::sort(near, std::greater(), distance);
-  for (const Canvas* canvas : near) {
+  for (const auto& [canvas, depth, toWorld] : PlaceWorldCanvases(Camera::All().back()->Owner())) {
     quads.SetSpace(canvas->neverHidden ? QuadList::Space::kWorldOnTop : QuadList::Space::kWorld);
-    const Painter painter(quads, canvas->PixelsPerUnit(), canvas->Owner().DrawnMatrix());
-    PaintTree(canvas->Owner(), canvas->Area(), painter);
+    PaintTree(canvas->Owner(), canvas->Area(), Painter(quads, canvas->PixelsPerUnit(), toWorld));
   }
 }
 

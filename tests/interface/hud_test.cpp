@@ -11,6 +11,7 @@
 #include "interface/labels/up_move_text.h"
 #include "platform/assets/assets.h"
 #include "platform/render/camera.h"
+#include "platform/ui/world_canvases.h"
 #include "tests/support/stage.h"
 
 namespace {
@@ -112,6 +113,19 @@ TEST_F(Hud, ALabelThatFirstSpokeDuringARideStillSpeaksAfterIt) {
   Frames();
   EXPECT_TRUE(label.Owner().Active());
   EXPECT_EQ(label.inputText->text, "after");
+}
+
+TEST_F(Hud, TheFartherOfTwoLabelsInLineIsLiftedClearOfTheNearer) {
+  for (const float distance : {2.0f, 2.8f}) {
+    OperationText& label = Make<OperationText>("UI/OperationText");
+    label.Owner().SetPosition({distance, 0, 0});
+    label.SetText("Hello");
+  }
+  Frames();
+  const auto placed = PlaceWorldCanvases(FollowCamera());
+  ASSERT_EQ(placed.size(), 2u);
+  EXPECT_GT(TransformPoint(placed[0].toWorld, {}).y, 0.15f);
+  EXPECT_EQ(TransformPoint(placed[1].toWorld, {}).y, 0);
 }
 
 TEST_F(Hud, RisingTextsComeHalfASecondApartAndLeaveNothingBehind) {

@@ -273,6 +273,7 @@ TEST(Settings, ThePresetRestoresSixOptionsAndLeavingTheTabWritesTheFileOnce) {
   EXPECT_EQ(Screen::vSyncCount, 0);
   EXPECT_EQ(Camera::Main()->farClip, 60);
 
+  game.TapNamed("OutLine");
   int writes = 0;
   Files::failsAt = [&](Files::Step step) {
     writes += step == Files::Step::kRename;
@@ -348,7 +349,7 @@ TEST(Settings, ATypedNameAndAnAdvertsMoneyAreSavedAndShownOnTheSlotPanel) {
     game.Type("町中 はなこ");
     game.TapNamed("MoneyReward");
     game.Tap("Yes");
-    game.WaitForText("¥10500");
+    game.WaitForText("Money:10500円");
     game.Tap("Close");
     game.SaveGame(1);
   });

@@ -22,7 +22,7 @@ TEST(Weather, TheButtonBringsEachWeatherByDayAndByNightAndReopensOnIt) {
                         {"Sunny", false, false, false}};
   Playtest game;
   game.StartNewGame();
-  game.ArrangePlayerAt({-30, 0, 5.5f}, 90);
+  game.ArrangePlayerAt({-32, 0, 3.2f}, 90);
   const WeatherManager& weather = *Manager<WeatherManager>();
   for (const int hour : {12, 21}) {
     game.ArrangeTime(hour);
@@ -62,7 +62,7 @@ TEST(Weather, TheViewIsTintedOnlyWhileTheCameraIsUnderWater) {
   game.StartNewGame();
   game.ArrangeTime(12);
   const Ref<FogEffect> tint = Camera::Main()->Get<FogEffect>();
-  game.ArrangePlayerAt(plan::kPool.Center() + kDown * 1.2f);
+  game.ArrangePlayerAt(plan::kPool.Center() + Vec3(1.5f, -1.2f, 0));
   game.LookAt(game.PlayerObject().Position() + Vec3(0, 12, 20));
   EXPECT_TRUE(tint->Enabled());
   game.Shot("under_water");
