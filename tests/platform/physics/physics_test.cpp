@@ -113,6 +113,23 @@ TEST(Physics, ChildCollidersMakeOneScaledBodyThatFollowsReparenting) {
   EXPECT_NEAR(twin.Position().y, 1.2f, 0.02f);
 }
 
+TEST(Physics, BodiesStackUnlessOneExcludesTheOther) {
+  Stage stage;
+  Ground();
+  Crate({0, 0.5f, 0}, "Lower").Owner().SetLayer(Layer::Object);
+  RigidBody& upper = Crate({0.1f, 2, 0});
+  Witness& witness = upper.Owner().Add<Witness>();
+  stage.Wait(3);
+  EXPECT_NEAR(upper.Owner().Position().y, 1.5f, 0.02f);
+  EXPECT_EQ(witness.Take(), Lines{">Lower"});
+
+  RigidBody& ghost = Crate({0, 0.7f, 0.3f});
+  ghost.Get<Collider>()->excludeLayers = Layer::Object;
+  Destroy(upper.Owner());
+  stage.Wait(2);
+  EXPECT_LT(Distance(ghost.Owner().Position(), {0, 0.5f, 0.3f}), 0.1f);
+}
+
 TEST(Physics, ALowCentreOfMassRightsABody) {
   Stage stage;
   Ground();
