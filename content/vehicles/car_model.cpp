@@ -11,15 +11,15 @@ constexpr float kSill = 0.2f;
 constexpr float kFlank = 0.17f;  // the thickness of a door
 constexpr float kPillar = 0.07f;
 
-/// Models one car. The body is made square and then drawn in at the ends and towards the roof.
+/// Models one car: two flanks with a hollow between them, and a glasshouse on top.
 class Coachwork {
  public:
   explicit Coachwork(const CarStyle& style) : s_(style) {}
 
   Shape Body() const {
     const bool closed = s_.roof != CarStyle::Roof::kOpen;
-    return Rounded(Tub() + Trim() + Windscreen() + (closed ? Roof() : RollHoops())) + Interior() +
-           Front() + Rear() + (s_.roof == CarStyle::Roof::kPolice ? LightBar() : Shape());
+    return Tub() + Trim() + Windscreen() + (closed ? Roof() : RollHoops()) + Interior() + Front() +
+           Rear() + (s_.roof == CarStyle::Roof::kPolice ? LightBar() : Shape());
   }
 
   Shape Glass() const {
@@ -28,19 +28,19 @@ class Coachwork {
     glass.AddFace(
         {Foot(s_.cowl), Top(s_.roofFront), Top(s_.roofFront) * mirror, Foot(s_.cowl) * mirror},
         kSky);
-    if (s_.roof == CarStyle::Roof::kOpen) return Rounded(glass);
+    if (s_.roof == CarStyle::Roof::kOpen) return glass;
     glass.AddFace(
         {Foot(s_.deck) * mirror, Top(s_.roofRear) * mirror, Top(s_.roofRear), Foot(s_.deck)}, kSky);
     Shape side;
     side.AddFace({Foot(s_.deck), Top(s_.roofRear), Top(s_.roofFront), Foot(s_.cowl)}, kSky);
-    return Rounded(glass + side.MirroredX());
+    return glass + side.MirroredX();
   }
 
   Shape Headlamps(Color lens) const {
     const Shape lamp = s_.roundLamps
                            ? RoundLamp(0.105f, lens)
                            : shape::Box({0.3f, 0.12f, 0.1f}, lens, 0.03f).At({0, 0, -0.02f});
-    return lamp.At({side_ * 0.62f, s_.noseHeight - 0.14f, nose_ + 0.005f}).MirroredX();
+    return lamp.At({side_ * 0.66f, s_.noseHeight - 0.14f, nose_ + 0.005f}).MirroredX();
   }
 
   Shape TailLamps(Color lens) const {
@@ -54,14 +54,7 @@ class Coachwork {
   Vec3 Foot(float z) const { return {side_ - 0.1f, s_.beltHeight - 0.02f, z}; }
   Vec3 Top(float z) const { return {side_ - 0.2f, s_.roofHeight - 0.06f, z}; }
 
-  Shape Rounded(const Shape& square) const {
-    return square.Deformed([&](Vec3 p) {
-      const float end = InverseLerp(0.55f * nose_, nose_, std::abs(p.z));
-      return Vec3(p.x * (1 - 0.1f * end * end), p.y, p.z);
-    });
-  }
-
-  /// The side view, with or without the hollow of the cabin.
+  /// The side view: with the hollow of the cabin, or else with the wheel arches.
   std::vector<Vec2> Profile(bool hollow) const {
     const float arch = s_.wheelRadius + 0.06f;
     std::vector<Vec2> outline{{nose_ - 0.06f, kSill + 0.04f},
@@ -83,6 +76,7 @@ class Coachwork {
                                    {-nose_, s_.beltHeight - 0.12f},
                                    {-nose_, kSill + 0.16f},
                                    {-nose_ + 0.06f, kSill + 0.04f}});
+    if (hollow) return outline;
     for (const float axle : {-s_.wheelbase / 2, s_.wheelbase / 2}) {
       outline.push_back({axle - arch, kSill});
       for (const Vec2 point : shape::Arc({axle, s_.wheelRadius}, arch, 180, 0, 8)) {
@@ -94,18 +88,22 @@ class Coachwork {
   }
 
   Shape Tub() const {
-    const Color flankPaint = s_.roof == CarStyle::Roof::kPolice ? kCharcoal : s_.paint;
-    const Shape flank = shape::ExtrudeSide(Profile(false), kFlank, flankPaint, 0.045f)
+    const Shape flank = shape::ExtrudeSide(Profile(false), kFlank, FlankPaint(), 0.055f)
                             .At({side_ - kFlank / 2, 0, 0});
-    const Shape middle =
-        shape::ExtrudeSide(Profile(true), s_.width - 0.1f, s_.paint).Scaled({1, 1.003f, 1.001f});
-    const Shape wheelWells = shape::Box({s_.width - 0.5f, 0.42f, 2 * s_.wheelRadius + 0.1f}, kInk)
-                                 .At({0, kSill + 0.21f, s_.wheelbase / 2});
-    return (flank.MirroredX() + middle).DarkenedBelow(0.82f) + wheelWells.MirroredZ();
+    const float inner = side_ - kFlank + 0.07f;
+    const Shape middle = shape::ExtrudeSide(Profile(true), 2 * inner, s_.paint);
+    const float arch = s_.wheelRadius + 0.07f;
+    const Shape wheelWell =
+        shape::Panel({2 * arch, s_.wheelRadius + arch - kSill}, kInk)
+            .Yawed(-90)
+            .At({inner + 0.003f, (s_.wheelRadius + arch + kSill) / 2, s_.wheelbase / 2});
+    return (flank.MirroredX() + middle).DarkenedBelow(0.82f) + wheelWell.MirroredZ().MirroredX();
   }
 
+  Color FlankPaint() const { return s_.roof == CarStyle::Roof::kPolice ? kCharcoal : s_.paint; }
+
   Shape Trim() const {
-    const Color seam = s_.paint.Shaded(0.62f);
+    const Color seam = FlankPaint().Shaded(0.62f);
     const float doorsEnd = s_.wheelbase / 2 - s_.wheelRadius - 0.1f;
     Shape trim = shape::Box({0.05f, 0.08f, 2 * doorsEnd}, kSlate, 0.015f)
                      .At({side_ - 0.02f, kSill + 0.04f, 0});
@@ -186,7 +184,7 @@ class Coachwork {
   Shape Bumper(float z) const {
     const Color plate = s_.length < 3.5f ? kYellow : kWhite;
     const float out = z > 0 ? 1 : -1;
-    return shape::Box({s_.width * 0.9f, 0.14f, 0.2f}, s_.roundLamps ? kSilver : kSlate, 0.05f)
+    return shape::Box({s_.width - 0.03f, 0.14f, 0.2f}, s_.roundLamps ? kSilver : kSlate, 0.05f)
                .At({0, kSill + 0.13f, z - out * 0.04f}) +
            shape::Box({0.32f, 0.15f, 0.02f}, plate).At({0, kSill + 0.17f, z + out * 0.065f}) +
            shape::Box({0.045f, 0.07f, 0.02f}, kPine)
@@ -202,7 +200,12 @@ class Coachwork {
   }
 
   Shape Rear() const {
+    const Vec3 panel(0, s_.beltHeight - 0.22f, -nose_ + 0.01f);
     return Bumper(-nose_) + TailLamps(kWine) +
+           shape::Box({side_ * 1.32f + 0.26f + (s_.roundLamps ? 0 : 0.1f), 0.2f, 0.05f}, kSlate,
+                      0.02f)
+               .At(panel) +
+           shape::Box({0.3f, 0.035f, 0.07f}, kSilver, 0.01f).At(panel) +
            shape::Rod({0.45f, kSill + 0.02f, -nose_ + 0.2f}, {0.45f, kSill + 0.02f, -nose_ - 0.07f},
                       0.035f, kStone, 8);
   }
@@ -313,16 +316,15 @@ CarModel ModelCar(Object& chassis, const CarStyle& style) {
   // A burning lamp lies just in front of the dark one.
   constexpr Vec3 kProud{0, 0, 0.006f};
   Object& lights = chassis.AddChild("Lights");
-  Shape lamps =
-      coachwork.Headlamps(kLamp).At(kProud) + coachwork.TailLamps(kRed.Shaded(0.8f)).At(-kProud);
+  Shape lamps = coachwork.Headlamps(kLamp).At(kProud) + coachwork.TailLamps(kRed).At(-kProud);
   if (style.roof == CarStyle::Roof::kPolice) {
     lamps += shape::Block({0.38f, 0.12f, 0.2f}, kRed, 0.04f)
                  .At({0.27f, style.roofHeight + 0.06f, 0})
                  .MirroredX();
   }
   AddPart(lights, "Lamps", lamps, {}, Finish::kLit);
-  AddBeam(lights, {0, 1, style.length / 2});
-  Object& brakeLights = AddPart(chassis, "BrakeLights", coachwork.TailLamps(Color::Hex(0xFF6A5A)),
+  AddBeam(lights, {0, 1.4f, style.length / 2});
+  Object& brakeLights = AddPart(chassis, "BrakeLights", coachwork.TailLamps(Color::Hex(0xFF9A80)),
                                 -2.0f * kProud, Finish::kLit);
   brakeLights.SetActive(false);
   return {AddSteeringWheel(chassis, style.Seats().front()), lights, brakeLights};

@@ -85,9 +85,9 @@ void BuildDashboard(ZarnManager& manager, UIManager& hud) {
     pedal.pedal = function;
     manager.zarn_UIController.push_back(pedal);
   };
-  addPedal(&Controls::reverse, "B", {"バック", "Back"}, 84, 46);
-  addPedal(&Controls::brake, "A", {"ブレーキ", "Brake"}, 134, 46);
-  addPedal(&Controls::throttle, "X", {"アクセル", "Go"}, 184, 64);
+  addPedal(&Controls::reverse, "B", {"バック", "Back"}, 84, 42);
+  addPedal(&Controls::brake, "A", {"ブレーキ", "Brake"}, 134, 42);
+  addPedal(&Controls::throttle, "X", {"アクセル", "Go"}, 184, 50);
 
   Object& instruments = hud.speedMeter->Owner().Root();
   AddDisabled<CarDashboardInputs>(instruments);

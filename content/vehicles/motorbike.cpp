@@ -86,6 +86,7 @@ WheelCollider& AddWheel(Object& bike, const char* name, Vec3 hub) {
   wheel.mass = 14;
   wheel.suspensionDistance = kTravel;
   wheel.suspension = {.spring = 14000, .damper = 1500};
+  wheel.forceHeight = -0.22f;  // halves the lean, so that no bend alone throws the rider
   wheel.forwardFriction = {.peakGrip = 1.6f, .slideGrip = 1.4f};
   AddPart(AddPart(mount, "Hub", model::Hub(), wheel.HubPosition()), "Tyre", model::Tyre());
   return wheel;
@@ -95,8 +96,8 @@ void AddRunningGear(BikeController& bike) {
   Object& object = bike.Owner();
   bike.coll_frontWheel = AddWheel(object, "coll_front_wheel", model::kFrontHub);
   bike.coll_rearWheel = AddWheel(object, "coll_rear_wheel", model::kRearHub);
-  bike.coll_frontWheel->sidewaysFriction = {.peakGrip = 1, .slideGrip = 0.9f};
-  bike.coll_rearWheel->sidewaysFriction = {.peakGrip = 1.7f, .slideGrip = 1.6f};
+  bike.coll_frontWheel->sidewaysFriction = {.peakGrip = 1.6f, .slideGrip = 1.5f};
+  bike.coll_rearWheel->sidewaysFriction = {.peakGrip = 2.4f, .slideGrip = 2.3f};
   bike.meshFrontWheel = bike.coll_frontWheel->Owner().Child("Hub");
   bike.meshRearWheel = bike.coll_rearWheel->Owner().Child("Hub");
 
@@ -120,11 +121,11 @@ void AddEngine(Object& object) {
   bike.normalCoM = -0.45f;
   bike.CoMWhenCrahsed = 0.55f;
   bike.CoM = object.AddChild("CoM", kUp * bike.normalCoM);
-  bike.wheelbarRestrictCurve = {{0, 24}, {48, 2.8f}};
-  bike.EngineTorque = 15;
+  bike.wheelbarRestrictCurve = {{0, 26}, {55, 5}};
+  bike.EngineTorque = 17;
   bike.frontBrakePower = 50;
-  bike.airRes = 2.9f;
-  bike.GearRatio = {42, 26, 18.5f, 14, 11};
+  bike.airRes = 3.3f;
+  bike.GearRatio = {46, 30, 21, 16, 12.5f};
   bike.MinEngineRPM = 3200;
   bike.MaxEngineRPM = 6500;
   bike.EngineRedline = 7500;

@@ -50,9 +50,10 @@ Shape RoundLamp(float radius, Color lens) {
 }
 
 void AddBeam(Object& parent, Vec3 position) {
-  auto& beam = parent.AddChild("Beam", position, Euler(10, 0, 0)).Add<Light>(Light::Kind::kSpot);
+  auto& beam = parent.AddChild("Beam", position, Euler(14, 0, 0)).Add<Light>(Light::Kind::kSpot);
   beam.color = kLamp;
-  beam.range = 24;
+  beam.intensity = 2.2f;
+  beam.range = 26;
   beam.spotAngle = 75;
 }
 

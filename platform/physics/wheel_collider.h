@@ -41,6 +41,7 @@ class WheelCollider : public Component {
   FrictionCurve sidewaysFriction;
   /// How far above the ground the tyre's forces act on the body; higher rolls it less.
   float forceHeight = 0;
+  float rollingResistance = 0.02f;  // as a share of the load
   LayerMask groundLayers = {Layer::Default, Layer::Roof};
 
   float motorTorque = 0;  // newton metres

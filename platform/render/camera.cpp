@@ -76,5 +76,6 @@ View Camera::CurrentView() const {
           .farClip = farClip,
           .halfHeight = HalfSize(*this).y,
           .layers = cullingMask,
+          .hidden = hidden,
           .room = Interior::At(pose[3])};
 }

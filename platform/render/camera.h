@@ -23,6 +23,7 @@ class Camera : public Component {
   float farClip = 60;  // things fade into the sky just before it
   int order = 0;       // a higher one is drawn later; among equals, the newer one
   LayerMask cullingMask = LayerMask::All();
+  Ref<Object> hidden;  // nothing on or below it is drawn
   Clear clear = Clear::kSky;
   Color background = Color::Hex(0xDDE8F4);  // for Clear::kColor
   bool multisampled = true;                 // where the device is fast enough

@@ -36,7 +36,7 @@ bool View::Sees(const Renderer& renderer, const Sphere& extent) const {
   const float distance = Distance(position, extent.center) - extent.radius;
   return distance < std::min(farClip, renderer.drawDistance) &&
          layers.Has(renderer.Owner().GetLayer()) && frustum.Touches(extent.center, extent.radius) &&
-         distance < ReachInto(renderer.Room());
+         !(hidden && renderer.Owner().IsUnder(*hidden)) && distance < ReachInto(renderer.Room());
 }
 
 float View::ReachInto(const Interior* other) const {

@@ -4,7 +4,7 @@
 #include <span>
 
 #include "platform/core/math.h"
-#include "platform/scene/layer.h"
+#include "platform/scene/object.h"
 
 class Interior;
 class Renderer;
@@ -35,6 +35,7 @@ struct View {
   float farClip = 0;
   float halfHeight = 1;  // of the picture, one metre ahead
   LayerMask layers;
+  Ref<Object> hidden;
   const Interior* room = nullptr;  // that the camera is in
 
   /// By layer, distance, frustum and room; `extent` is the renderer's own, or a little more.

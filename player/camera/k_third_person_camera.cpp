@@ -7,6 +7,7 @@
 namespace {
 
 constexpr float kWallGap = 0.2f;
+constexpr float kTooClose = 0.3f;  // of the wanted distance
 constexpr float kHighAltitude = 15;
 constexpr float kNewcomersLowestPitch = -20;
 
@@ -77,6 +78,9 @@ void kThirdPersonCamera::UpdateCamera() {
   if (!target || !targetLookAt) return;
   Owner().SetInterpolated(updateMode == UpdateMode::FIX_UPDATE);
   CameraMovement();
+  // Backed against a wall, the player's own body would be all there is to see.
+  const bool crowded = distance < kTooClose * std::min(defaultDistance, 2.0f);
+  _camera->hidden = crowded ? target : nullptr;
   _camera->nearClip = target->Position().y > kHighAltitude ? camera_near_h : camera_near;
 }
 

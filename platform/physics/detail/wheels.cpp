@@ -13,7 +13,11 @@ constexpr float kBearingDrag = 0.4f;  // per second, in the air
 
 /// The wheel's inertia, as a mass at its rim.
 float RimMass(const WheelCollider& wheel) { return wheel.mass / 2; }
-float BrakeImpulse(const WheelCollider& wheel) { return wheel.brakeTorque / wheel.radius * kStep; }
+
+float BrakeImpulse(const WheelCollider& wheel) {
+  const float load = wheel.GroundHit() ? wheel.GroundHit()->load : 0;
+  return (wheel.brakeTorque / wheel.radius + wheel.rollingResistance * load) * kStep;
+}
 
 }  // namespace
 

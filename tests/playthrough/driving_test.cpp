@@ -1,0 +1,207 @@
+#include <gtest/gtest.h>
+
+#include "combat/body/ragdoll_manager.h"
+#include "content/vehicles/cars.h"
+#include "foundation/loading/player_load.h"
+#include "foundation/missions/mission_data.h"
+#include "platform/kits/car/car_controller.h"
+#include "platform/kits/car/car_driver.h"
+#include "platform/physics/physics.h"
+#include "platform/render/camera.h"
+#include "platform/scene/scenes.h"
+#include "platform/scene/world.h"
+#include "tests/support/playtest.h"
+#include "tests/support/riding.h"
+#include "tests/support/townspeople.h"
+#include "vehicles/car/car_manager.h"
+#include "vehicles/car/zarn_manager.h"
+
+namespace {
+
+using BehaviourMode = BehaviourMotor::BehaviourMode;
+
+void Brake(Playtest& game, const Object& car) {
+  game.Hold("A");
+  game.WaitUntil([&] { return SpeedOf(car) < 0.5f; }, 3, "the car to stop");
+  game.Release("A");
+}
+
+NpcBehaviour& ArrangeFollower(Playtest& game, int pid) {
+  NpcBehaviour& npc = WaitForTownsperson(game, pid);
+  ArrangeStanding(game, npc, {game.PlayerObject().PointToWorld({0, 0, -1.5f})});
+  npc.BehaviourUpdate(BehaviourMotor::ActionMode::IDLE, BehaviourMode::FOLLOW);
+  return npc;
+}
+
+TEST(Driving, ALapOfTheLoopWithTwoPassengers) {
+  Playtest game;
+  game.StartNewGame();
+  ArrangeEmptyRoads();
+  Object& car = game.Nearest("Hatchback");
+  ArrangeOnLoop(game, car);
+  const std::array passengers{&ArrangeFollower(game, 51), &ArrangeFollower(game, 52)};
+  for (const Ref<NpcBehaviour>& other : Townspeople()) {
+    if (other->behaviourMode != BehaviourMode::FOLLOW) other->Owner().SetActive(false);
+  }
+  Board(game, car);
+  game.WaitForText("(X) Accelerator ON");
+  game.WaitForText("Drive a car Clear!");
+
+  // A kerb across half of the lane.
+  Object& kerb = Object::Create("Kerb");
+  kerb.SetPose(plan::OuterLane()[9], LookRotation(plan::OuterLane()[10] - plan::OuterLane()[9]));
+  kerb.Add<BoxCollider>(Vec3(3, 0.3f, 4), kRight * 1.6f);
+
+  float worstTilt = 0;
+  int frame = 0;
+  SteerRoundLoop(game, car, 45, [&] {
+    worstTilt = std::max(worstTilt, AngleBetween(car.Up(), kUp));
+    if (++frame == 200) game.Shot("by_day");
+    if (frame == 400) game.ArrangeTime(21);
+    if (frame == 700) game.Shot("by_night");
+  });
+  EXPECT_GT(worstTilt, 2);
+  EXPECT_LT(worstTilt, 20);
+  Brake(game, car);
+  for (const NpcBehaviour* npc : passengers) EXPECT_TRUE(npc->Owner().IsUnder(car));
+
+  game.Press("Action");
+  EXPECT_LT(Distance(game.PlayerObject().Position(), car.PointToWorld({2, 0, 0})), 0.2f);
+  ExpectBackOnFoot(game);
+  game.WalkTo(car.PointToWorld({6, 0, 8}));
+  for (const NpcBehaviour* npc : passengers) {
+    EXPECT_FALSE(npc->Owner().Parent());
+    EXPECT_TRUE(game.Happens(
+        [&] { return Distance(npc->Owner().Position(), game.PlayerObject().Position()) < 3; }, 8));
+  }
+}
+
+TEST(Driving, EveryCarGoesBacksUpAndShowsItsThreeViews) {
+  Playtest game;
+  game.StartNewGame();
+  ArrangeEmptyRoads();
+  for (const std::string name : {"Hatchback", "Saloon", "Roadster"}) {
+    Object& car = game.Nearest(name);
+    const CarController& controller = *car.Get<CarController>();
+    car.SetPose({-50, 0, 2}, Euler(0, 90, 0));
+    game.ArrangePlayerAt(car.PointToWorld({2.4f, 0, 3}), 265);
+    game.Shot(name + "_parked");
+    Board(game, car);
+
+    game.Hold("B", 1.5f);
+    EXPECT_LT(controller.ForwardSpeed(), -10) << name;
+    game.Hold("X", 5);
+    EXPECT_GT(controller.ForwardSpeed(), 40) << name;
+    EXPECT_TRUE(game.Shows("km/h"));
+    for (const char* view : {"_chase", "_bonnet", "_roadside"}) {
+      game.Shot(name + view);
+      const Vec3 eye = Camera::Main()->Owner().Position();
+      game.Press("Y");
+      EXPECT_GT(Distance(Camera::Main()->Owner().Position(), eye), 2) << name << view;
+    }
+    Brake(game, car);
+    game.Press("Action");
+    game.Wait(1.2f);
+    car.SetActive(false);
+  }
+}
+
+TEST(Driving, InAndOutTenTimesLeavesNothingBehind) {
+  Playtest game({.japanese = true});
+  game.StartNewGame();
+  Object& car = game.Nearest("Hatchback");
+  game.ArrangePlayerAt(car.PointToWorld({2, 0, 0}));
+  const float height = Player<CapsuleCollider>()->Height();
+  const auto parts = [&] {
+    size_t count = 0;
+    for (Object* root :
+         {&car, &game.PlayerObject(), Object::FindComponent<ZarnManager>()->zarn.Pointer()}) {
+      root->Walk([&](Object& object) { count += 1 + object.Components().size(); });
+    }
+    return count;
+  };
+  size_t afterFirst = 0;
+
+  for (int i = 0; i < 10; ++i) {
+    Board(game, car);
+    ASSERT_TRUE(game.Shows("(X) アクセル"));
+    game.Press("Action");
+    game.Stick({0, -0.4f}, 0.4f);
+    game.Press("Action");  // while it shuts down
+    EXPECT_FALSE(ZarnManager::vehicle);
+    EXPECT_FALSE(game.Shows("アクセル"));
+    game.Wait(1);
+    if (i == 0) afterFirst = parts();
+  }
+  EXPECT_EQ(parts(), afterFirst);
+  EXPECT_EQ(Player<CapsuleCollider>()->Height(), height);
+  EXPECT_TRUE(Physics::LayersMeet(Layer::Zarn, Layer::Player));
+  ExpectBackOnFoot(game);
+}
+
+TEST(Driving, APedestrianIsThrownAheadGetsUpAndFlees) {
+  Playtest game;
+  game.StartNewGame();
+  ArrangeEmptyRoads();
+  NpcBehaviour& npc = WaitForTownsperson(game, 51);
+  Object& car = game.Nearest("Hatchback");
+  car.SetPose({-50, 0, 2}, Euler(0, 90, 0));
+  game.ArrangePlayerAt(car.PointToWorld({2.5f, 0, 0}));
+  Board(game, car);
+  ArrangeStanding(game, npc, {{-36, 0, 2}});
+
+  game.Hold("X");
+  game.WaitUntil([&] { return npc.actionMode == BehaviourMotor::ActionMode::DOWN; }, 6, "the blow");
+  game.Release("X");
+  EXPECT_GT(SpeedOf(car), 25);
+  game.Wait(0.2f);
+  game.Shot("pedestrian_struck");
+  Brake(game, car);
+  game.WaitUntil([&] { return npc.behaviourMode == BehaviourMode::ESCAPE; }, 15, "the flight");
+  EXPECT_GT(npc.Owner().Position().x, -35);
+}
+
+TEST(Driving, TheDriverOfAWreckIsLetOutClearOfTheWall) {
+  Playtest game;
+  game.StartNewGame();
+  Object& car = game.Nearest("Hatchback");
+  ArrangeOnLoop(game, car);
+  Board(game, car);
+  Object& wall = Object::Create("Wall");
+  wall.SetPose(car.PointToWorld({1.7f, 0, 0}), car.Rotation());
+  wall.Add<BoxCollider>(Vec3(1, 6, 9));
+  const Vec3 nearSide = car.PointToWorld({-2, 0, 0});
+
+  const Ref<Object> wreck = car;
+  car.SendUp("ApplyDamage", 9999.0f);
+  game.Frames(2);
+  EXPECT_FALSE(wreck);
+  EXPECT_LT(Distance(game.PlayerObject().Position(), nearSide), 0.3f);
+  ExpectBackOnFoot(game);
+}
+
+TEST(Driving, ADriverFindsItsTargetByRoadAndArrivesAtSpeed) {
+  Playtest game;
+  game.StartNewGame();
+  ArrangeEmptyRoads();
+  const Vec3 goals[] = {{-60, 0, -30}, plan::kDockYard.Center(), {20, 0, 44}};
+  for (const Vec3 goal : goals) {
+    Ref<Object> car;
+    Ref<Object> target;
+    Construction construction;
+    target = Object::Create("Target");
+    target->SetPosition(goal);
+    car = Object::Create("Pursuer");
+    car->SetPose(plan::kPoliceCarPoints[0].position, plan::kPoliceCarPoints[0].Rotation());
+    BuildCar(*car, CarStyle::Police());
+    car->Add<CarDriver>().target = target;
+    construction.Wake();
+
+    EXPECT_TRUE(game.Happens([&] { return Distance(car->Position(), goal) < 3; }, 40))
+        << goal.x << ": at " << car->Position().x << ", " << car->Position().z;
+    EXPECT_GT(SpeedOf(*car), 30) << goal.x;
+    Destroy(car);
+  }
+}
+
+}  // namespace

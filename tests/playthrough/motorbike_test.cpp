@@ -1,0 +1,172 @@
+#include <gtest/gtest.h>
+
+#include <set>
+
+#include "combat/damage/damage_handler.h"
+#include "content/town/town_plan.h"
+#include "foundation/loading/player_load.h"
+#include "foundation/missions/mission_data.h"
+#include "platform/audio/audio_source.h"
+#include "player/stats/status_manager.h"
+#include "tests/support/playtest.h"
+#include "tests/support/riding.h"
+#include "tests/support/townspeople.h"
+#include "vehicles/motorbike/bike_controller.h"
+#include "vehicles/motorbike/bike_manager.h"
+#include "vehicles/motorbike/biker_anim.h"
+#include "vehicles/motorbike/rider_manager.h"
+
+namespace {
+
+BikeController& StartRiding(Playtest& game) {
+  game.StartNewGame();
+  ArrangeEmptyRoads();
+  Object& bike = game.Nearest("AutoBike");
+  ArrangeOnLoop(game, bike);
+  Board(game, bike);
+  return *bike.Get<BikeController>();
+}
+
+void GetOff(Playtest& game) {
+  game.Press("Action");
+  game.Wait(0.2f);
+  EXPECT_FALSE(RiderManager::vehicle);
+  EXPECT_FALSE(game.Shows("Km/h"));
+}
+
+TEST(Motorbike, ALapUprightThroughTheGearsAndAStop) {
+  Playtest game;
+  BikeController& bike = StartRiding(game);
+  game.WaitForText("X Throttle");
+  EXPECT_EQ(MissionData::Of(Mission::kRideMotorbike).value, 1);
+  game.Press("Y");
+  game.Drag({400, 400}, {800, 400});
+  game.Wait(1);
+  game.Shot("waiting");
+  game.Press("Y");
+
+  std::set<int> gears;
+  float deepestLean = 0;
+  bool pictured = false;
+  SteerRoundLoop(game, bike.Owner(), kInfinity, [&] {
+    gears.insert(bike.CurrentGear);
+    const float lean = -DeltaAngle(0, bike.Owner().EulerAngles().z);
+    deepestLean = std::max(deepestLean, lean);
+    if (lean > 20 && !std::exchange(pictured, true)) game.Shot("leaning");
+  });
+  EXPECT_FALSE(bike.crashed);
+  EXPECT_EQ(gears.size(), bike.GearRatio.size());
+  EXPECT_GT(deepestLean, 15);
+  EXPECT_LT(deepestLean, 50);
+
+  game.Hold("B");
+  game.Wait(0.8f);
+  EXPECT_TRUE(Object::Find("SkidMark(Clone)"));
+  game.WaitUntil([&] { return bike.bikeSpeed < 0.5f; }, 3, "the stop");
+  game.Release("B");
+  EXPECT_FALSE(bike.crashed);
+  game.WaitForText("0Km/h");
+  GetOff(game);
+  ExpectBackOnFoot(game);
+}
+
+TEST(Motorbike, SwervingWithKeysAndBrakingInABendDoNotThrowTheRider) {
+  Playtest game;
+  BikeController& bike = StartRiding(game);
+  Object::Create("Runway").Add<BoxCollider>(Vec3(900, 1, 900), kUp * 99.5f);
+  bike.Owner().SetPosition(kUp * 100.0f);
+  game.Hold("X");
+  for (const float seconds : {0.3f, 0.6f, 1.0f, 2.0f}) {
+    for (const float side : {1, -1, 1, -1}) game.Stick({side, 0}, seconds);
+  }
+  EXPECT_GT(bike.bikeSpeed, 45);
+  game.Stick({1, 0});
+  game.Wait(1);
+  game.Hold("B", 3);
+  EXPECT_LT(bike.bikeSpeed, 2);
+  EXPECT_FALSE(bike.crashed);
+}
+
+TEST(Motorbike, ACrashCutsTheEngineUntilTheRestart) {
+  Playtest game;
+  BikeController& bike = StartRiding(game);
+  Object& object = bike.Owner();
+  object.SetPose({-55, 0, 0}, Euler(0, 90, 0));
+  Object& barrier = Object::Create("Barrier");
+  barrier.SetPose({20, 0, 0}, Euler(0, 20, 0));
+  barrier.Add<BoxCollider>(Vec3(1, 4, 8));
+
+  game.Hold("X");
+  game.WaitUntil([&] { return bike.crashed; }, 12, "the crash");
+  game.Wait(4);
+  EXPECT_LT(bike.bikeSpeed, 2);
+  game.Shot("crashed");
+  game.Release("X");
+  Destroy(barrier);
+
+  game.Press("A");
+  game.Wait(1);
+  EXPECT_FALSE(bike.crashed);
+  EXPECT_LT(AngleBetween(object.Up(), kUp), 5);
+  game.Hold("X", 1);
+  EXPECT_GT(bike.bikeSpeed, 8);
+}
+
+TEST(Motorbike, BoardingAgainAddsNothingAndTheRiderTakesNoDamage) {
+  Playtest game;
+  BikeController& bike = StartRiding(game);
+  const float hp = StatusManager::hp.Value();
+  for (int ride = 0; ride < 3; ++ride) {
+    const Ref<Object> rider = bike.Get<BikeManager>()->rider;
+    rider->SendUp("ApplyDamage", 10.0f);
+    game.Press("Action");
+    game.Press("Action");
+    game.Wait(0.3f);
+    EXPECT_FALSE(rider);
+    if (!RiderManager::vehicle) Board(game, bike.Owner());
+  }
+  EXPECT_EQ(bike.Owner().GetAll<AudioSource>().size(), 3u);
+  EXPECT_EQ(StatusManager::hp.Value(), hp);
+
+  bike.Get<BikeManager>()->rider->Get<BikerAnim>()->createRagDoll();
+  game.Wait(1);
+  EXPECT_TRUE(Object::Find("char_ragDoll(Clone)"));
+  game.Press("A");
+  EXPECT_FALSE(Object::Find("char_ragDoll(Clone)"));
+
+  GetOff(game);
+  EXPECT_TRUE(Player<DamageHandler>()->Enabled());
+  ExpectBackOnFoot(game);
+}
+
+TEST(Bicycle, CyclingBuildsLegStrengthAndLeavesItStanding) {
+  Playtest game;
+  game.StartNewGame();
+  Object& bicycle = game.Nearest("RoadBike");
+  Board(game, bicycle);
+  ASSERT_TRUE(bicycle.IsUnder(game.PlayerObject()));
+  EXPECT_EQ(MissionData::Of(Mission::kRideBicycle).value, 1);
+  const float legs = StatusManager::legStrength.Value();
+
+  game.ArrangePlayerAt({-40, 0, 0}, 90);
+  game.Stick({1, 0}, 0.3f);
+  game.Stick({-1, 0.1f}, 0.7f);
+  game.Shot("cycling");
+  game.ArrangePlayerAt({0, 0, 109});
+  game.WaitUntil(
+      [&] {
+        game.StickTowards(Euler(0, 60 * Time::Now(), 0) * kForward);
+        return game.Shows("LegStrength increased by 5!");
+      },
+      40);
+  EXPECT_EQ(StatusManager::legStrength.Value(), legs + 5);
+
+  game.Stick({});
+  game.Press("Action");
+  game.Wait(1);
+  EXPECT_FALSE(bicycle.Parent());
+  EXPECT_NEAR(bicycle.Position().y, 0, 0.05f);
+  ExpectBackOnFoot(game);
+}
+
+}  // namespace

@@ -1,0 +1,243 @@
+#include <gtest/gtest.h>
+
+#include "content/modelling/primitives.h"
+#include "content/town/town_plan.h"
+#include "foundation/loading/player_load.h"
+#include "foundation/records/setup_data.h"
+#include "platform/engine.h"
+#include "platform/render/camera.h"
+#include "player/camera/k_third_person_camera.h"
+#include "player/movement/k_third_person_controller.h"
+#include "player/movement/k_third_person_input.h"
+#include "player/stats/status_manager.h"
+#include "tests/support/playtest.h"
+
+namespace {
+
+using WalkMode = kThirdPersonInput::WalkMode;
+
+/// The west end of the sports field, with fifty clear metres to the east.
+constexpr Vec3 kField{-24, 0, 109};
+
+kThirdPersonController& Body() { return *Player<kThirdPersonController>(); }
+
+/// Metres per second over the ground, during the next second.
+float Pace(Playtest& game) {
+  const Vec3 from = game.PlayerObject().Position();
+  game.Wait(1);
+  return Length(Flat(game.PlayerObject().Position() - from));
+}
+
+void Land(Playtest& game) {
+  game.WaitUntil([] { return Body().isGrounded && !Body().isFlying; }, 20, "the landing");
+}
+
+TEST(OnFoot, EachGaitHasItsSpeedAndStopsWithTheStick) {
+  Playtest game;
+  game.StartNewGame();
+  EXPECT_LT(Distance(game.PlayerObject().Position(), plan::kSpawn.position), 0.1f);
+  game.Shot("at_the_door");
+
+  const struct {
+    const char* name;
+    WalkMode mode;
+    float tilt;
+    bool crouching;
+    float speed;
+  } gaits[] = {{"sprinting", WalkMode::SPRINT, 1, false, 6},
+               {"running", WalkMode::RUN, 1, false, 3},
+               {"walking", WalkMode::WALK, 1, false, 1.65f},
+               {"strolling", WalkMode::RUN, 0.4f, false, 1},
+               {"crouching", WalkMode::SPRINT, 1, true, 3}};
+  for (const auto& gait : gaits) {
+    game.ArrangePlayerAt(kField, 90);
+    Player<kThirdPersonInput>()->walkMode = gait.mode;
+    if (gait.crouching) game.Press("A");
+    game.Stick({0, gait.tilt});
+    game.Wait(0.5f);
+    EXPECT_NEAR(Pace(game), gait.speed, 0.05f * gait.speed + 0.05f) << gait.name;
+    game.Shot(gait.name);
+    game.Stick({});
+    game.Wait(0.15f);
+    EXPECT_LT(Pace(game), 0.02f) << gait.name;
+  }
+}
+
+TEST(OnFoot, AJumpClearsAMetreButNotFromACrouch) {
+  Playtest game;
+  game.StartNewGame();
+  const auto highestAfterJump = [&] {
+    float highest = 0;
+    game.Press("Y");
+    for (int frame = 0; frame < 45; ++frame, game.Frames()) {
+      highest = std::max(highest, game.PlayerObject().Position().y);
+    }
+    return highest;
+  };
+  EXPECT_NEAR(highestAfterJump(), 1.5f, 0.3f);
+  EXPECT_TRUE(Body().isGrounded);
+
+  game.Press("A");
+  EXPECT_LT(highestAfterJump(), 0.02f);
+  EXPECT_EQ(Player<kThirdPersonInput>()->focusSelectedValue.Value(), FocusList::FocusType::CROUCH);
+  game.Press("A");
+  EXPECT_GT(highestAfterJump(), 1);
+}
+
+TEST(OnFoot, FlyingLevelsOutDashesAndGivesGravityBack) {
+  Playtest game;
+  game.StartNewGame();
+  game.ArrangePlayerAt({-60, 0, 0}, 90);
+  game.Hold("B", 2.5f);
+  game.Stick({0, 1});
+  game.Wait(2);
+  ASSERT_TRUE(Body().isFlyFoward);
+  const float height = game.PlayerObject().Position().y;
+  EXPECT_GT(height, 15);
+  EXPECT_NEAR(Pace(game), 4.5f, 0.2f);
+  EXPECT_NEAR(game.PlayerObject().Position().y, height, 1.5f);
+  game.LookAt(game.PlayerObject().Position() + Vec3(40, -20, 0));
+  game.Shot("flying");
+
+  game.Hold("Y");
+  game.Wait(0.2f);
+  EXPECT_NEAR(Pace(game), 24, 1);
+  game.Release("Y");
+  game.Stick({});
+  Land(game);
+  EXPECT_TRUE(Player<RigidBody>()->useGravity);
+}
+
+TEST(OnFoot, ThereIsNoWayOutOfTheWorldAndADashOverheats) {
+  Playtest game;
+  game.StartNewGame();
+  const Object& player = game.PlayerObject();
+  for (const float yaw : {0, 90, 180, 270}) {
+    game.ArrangePlayerAt({0, 20, 0}, yaw);
+    game.Hold("B", yaw < 180 ? 9 : 0.2f);
+    game.Stick({0, 1});
+    game.Wait(0.3f);
+    game.Hold("Y");
+    game.Wait(9.5f);
+    EXPECT_TRUE(Body().isDash);
+    game.Wait(1);
+    EXPECT_FALSE(Body().isDash);
+    game.Release("Y");
+    EXPECT_LT(player.Position().y, plan::kCeiling);
+    game.Stick({});
+    Land(game);
+    EXPECT_TRUE(plan::kTown.Grown(1).Contains(player.Position())) << yaw;
+    EXPECT_GT(player.Position().y, -0.1f) << yaw;
+  }
+}
+
+TEST(OnFoot, SwimmingBuildsStrengthUntilThePlayerIsTooHungry) {
+  Playtest game;
+  game.StartNewGame();
+  game.ArrangePlayerAt({plan::kPool.Center().x, 0, plan::kPool.south - 2});
+  const float strength = StatusManager::strength.Value();
+  StatusManager::stamina.SetValue(15);
+
+  float way = 1;
+  const auto swimLengths = [&] {
+    const float z = game.PlayerObject().Position().z;
+    if (z > plan::kPool.north - 3) way = -1;
+    if (z < plan::kPool.south + 5) way = 1;
+    game.Stick({0, way * 0.5f});
+  };
+  game.WaitUntil([&] { return swimLengths(), game.Shows("Strength increased by 5!"); }, 30);
+  EXPECT_TRUE(Body().isSwim);
+  game.Shot("swimming");
+  game.WaitUntil([&] { return swimLengths(), game.Shows("I have to eat something!"); }, 30);
+  EXPECT_EQ(StatusManager::strength.Value(), strength + 5);
+
+  game.WalkTo({plan::kPool.Center().x, 0, plan::kPool.south - 2});
+  EXPECT_FALSE(Body().isSwim);
+}
+
+TEST(OnFoot, KerbsAndStairsAreTakenWithoutLeavingTheGround) {
+  Playtest game;
+  game.StartNewGame();
+  const struct {
+    float rise, going;
+    int steps;
+  } flights[] = {{0.12f, 2, 1}, {0.25f, 2, 1}, {0.18f, 0.3f, 8}, {0.4f, 2, 1}};
+  for (const auto& flight : flights) {
+    Object& stairs = Object::Create("Stairs");
+    stairs.SetPosition(kField + kRight * 9.0f);
+    for (int i = 0; i < flight.steps; ++i) {
+      const float length = 2 + 2 * flight.going * (flight.steps - i);
+      stairs.Add<BoxCollider>(Vec3(length, flight.rise, 4), kUp * (flight.rise * (i + 0.5f)));
+    }
+    for (const WalkMode mode : {WalkMode::SPRINT, WalkMode::WALK}) {
+      Player<kThirdPersonInput>()->walkMode = mode;
+      game.ArrangePlayerAt(kField + kRight * 4.0f, 90);
+      game.Stick({0, 1});
+      float highest = 0;
+      EXPECT_TRUE(game.Happens(
+          [&] {
+            highest = std::max(highest, game.PlayerObject().Position().y);
+            return game.PlayerObject().Position().x > stairs.Position().x;
+          },
+          mode == WalkMode::SPRINT ? 1.6f : 4))
+          << flight.rise;
+      EXPECT_NEAR(highest, flight.rise * flight.steps, 0.12f) << flight.rise;
+      game.Stick({});
+    }
+    Destroy(stairs);
+  }
+}
+
+TEST(OnFoot, DoorsOpenAndStairsLeadToTheRoofWithTheCameraNeverInAWall) {
+  Playtest game;
+  game.StartNewGame();
+  const Object& player = game.PlayerObject();
+  int framesInWall = 0;
+  game.afterFrame = [&] {
+    const Vec3 eye = Camera::Main()->Owner().Position();
+    framesInWall +=
+        Physics::CheckSphere(eye, 0.03f, Layer::Default) ||
+        Physics::Linecast(kThirdPersonCamera::instance()->current_cPos, eye, Layer::Default);
+  };
+  const auto lookAllRound = [&] {
+    for (const float pitch : {-150, 300, -150}) {
+      for (int i = 0; i < 4; ++i) game.Drag({500, 380}, {900, 380 + pitch / 4});
+    }
+  };
+
+  game.WalkTo(plan::kPlayerHome.ToWorld({0, 0, 2}));
+  EXPECT_LT(Distance(player.Position(), plan::kPlayerHome.ToWorld({0, 0, 2})), 0.8f);
+  lookAllRound();
+
+  game.ArrangePlayerAt(plan::kCollegeBuilding.Doorstep().position);
+  game.WalkTo({plan::kMensToilet.Center().x, 0, plan::kMensToilet.north - 2});
+  lookAllRound();
+  game.Shot("smallest_room");
+  game.WalkTo({10, plan::kCollegeRoofHeight, 80});
+  EXPECT_NEAR(player.Position().y, plan::kCollegeRoofHeight, 0.1f);
+  game.Shot("on_the_roof");
+  EXPECT_EQ(framesInWall, 0);
+}
+
+TEST(OnFoot, ADragTurnsTheCameraRoundThePlayer) {
+  Playtest game;
+  game.StartNewGame();
+  const Object& player = game.PlayerObject();
+  game.ArrangePlayerAt({-8, 0, 3}, 90);
+  for (const auto& [name, way] :
+       {std::pair{"back", kRight}, {"side", kForward}, {"front", -kRight}}) {
+    game.LookAt(player.Position() + way * 50.0f);
+    EXPECT_LT(AngleBetween(Camera::Main()->Owner().Forward(), way), 4) << name;
+    EXPECT_NEAR(Distance(Camera::Main()->Owner().Position(), player.Position() + kUp * 1.2f), 2,
+                0.05f);
+    game.Shot(name);
+  }
+  EXPECT_NEAR(player.EulerAngles().y, 90, 0.1f);
+
+  game.PressKey(Key::kBack);
+  EXPECT_FALSE(Engine::QuitRequested());
+  game.PressKey(Key::kBack);
+  EXPECT_TRUE(Engine::QuitRequested());
+}
+
+}  // namespace

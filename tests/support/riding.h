@@ -1,0 +1,23 @@
+#pragma once
+
+#include <functional>
+
+#include "platform/scene/object.h"
+
+class Playtest;
+
+/// Takes the bus and the taxi off the road.
+void ArrangeEmptyRoads();
+/// Stands a parked ride on the loop road, where SteerRoundLoop begins, with the player beside it.
+void ArrangeOnLoop(Playtest& game, Object& ride);
+
+/// Walks up to a ride and presses "Action" at its prompt.
+void Board(Playtest& game, Object& ride);
+/// Steers once round the outer lane with the stick, holding "X" whenever `speed` is below `pace`.
+void SteerRoundLoop(Playtest& game, const Object& ride, float pace,
+                    const std::function<void()>& eachFrame);
+/// Whether the player walks and jumps again, seen through the follow camera.
+void ExpectBackOnFoot(Playtest& game);
+
+/// In km/h.
+float SpeedOf(const Object& body);
