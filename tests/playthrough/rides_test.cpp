@@ -7,6 +7,7 @@
 #include "foundation/records/item_data.h"
 #include "foundation/records/setup_data.h"
 #include "platform/kits/railroad/track_follower.h"
+#include "platform/navigation/nav_agent.h"
 #include "player/actions/action_handler.h"
 #include "player/camera/k_third_person_camera.h"
 #include "player/items/item.h"
@@ -88,6 +89,8 @@ TEST_P(Rides, CarryThePlayerAndHandThemBackAsTheyWere) {
   InventoryData::inventoryData.weapon[0] = "Bat";
   game.Press("R1");
   NpcBehaviour& companion = WaitForTownsperson(game, 1);
+  ArrangeStanding(game, companion, {plan::kSpawn.ToWorld(kForward * 3.5f)});
+  Order(game, companion, "Y");
 
   const Object& goal = game.Nearest(ride.boardedAt);
   if (const auto route = goal.Get<TrackFollower>()) {
@@ -98,8 +101,7 @@ TEST_P(Rides, CarryThePlayerAndHandThemBackAsTheyWere) {
   const Vec3 outwards = Normalized(Flat(door - goal.Position()));
   const Vec3 start = Flat(door) + outwards * 2.5f + kUp * goal.Root().Position().y;
   game.ArrangePlayerAt(start, YawOf(-outwards));
-  ArrangeStanding(game, companion, {start + outwards * 3.5f});
-  Order(game, companion, "Y");
+  companion.agent->Warp(start + outwards * 2.0f);
   game.WalkTo(Vec3(door.x, start.y, door.z), 0.35f);
   game.WaitForText("(Action)GetIn");
   game.Press("Action");
