@@ -17,3 +17,5 @@ class AICarManager : public Component {
     for (const Ref<Object>& each : train) each->SetActive(SetupData::setupData.train);
   }
 };
+
+class AICounter : public Component {};
