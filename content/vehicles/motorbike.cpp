@@ -86,7 +86,6 @@ WheelCollider& AddWheel(Object& bike, const char* name, Vec3 hub) {
   wheel.mass = 14;
   wheel.suspensionDistance = kTravel;
   wheel.suspension = {.spring = 14000, .damper = 1500};
-  wheel.forceHeight = -0.22f;  // halves the lean, so that no bend alone throws the rider
   wheel.forwardFriction = {.peakGrip = 1.6f, .slideGrip = 1.4f};
   AddPart(AddPart(mount, "Hub", model::Hub(), wheel.HubPosition()), "Tyre", model::Tyre());
   return wheel;
@@ -98,6 +97,9 @@ void AddRunningGear(BikeController& bike) {
   bike.coll_rearWheel = AddWheel(object, "coll_rear_wheel", model::kRearHub);
   bike.coll_frontWheel->sidewaysFriction = {.peakGrip = 1.6f, .slideGrip = 1.5f};
   bike.coll_rearWheel->sidewaysFriction = {.peakGrip = 2.4f, .slideGrip = 2.3f};
+  // Pushing closer to the centre of mass tames the lean, so that no bend alone throws the rider.
+  bike.coll_frontWheel->forceHeight = -0.1f;
+  bike.coll_rearWheel->forceHeight = -0.42f;
   bike.meshFrontWheel = bike.coll_frontWheel->Owner().Child("Hub");
   bike.meshRearWheel = bike.coll_rearWheel->Owner().Child("Hub");
 

@@ -12,8 +12,10 @@
 #include "tests/support/riding.h"
 #include "tests/support/townspeople.h"
 #include "vehicles/motorbike/bike_controller.h"
+#include "vehicles/motorbike/bike_controls.h"
 #include "vehicles/motorbike/bike_manager.h"
 #include "vehicles/motorbike/biker_anim.h"
+#include "vehicles/motorbike/control_hub.h"
 #include "vehicles/motorbike/rider_manager.h"
 
 namespace {
@@ -85,6 +87,32 @@ TEST(Motorbike, SwervingWithKeysAndBrakingInABendDoNotThrowTheRider) {
   game.Hold("B", 3);
   EXPECT_LT(bike.bikeSpeed, 2);
   EXPECT_FALSE(bike.crashed);
+}
+
+// No touch control reaches these, so the rider's commands are written directly.
+TEST(Motorbike, FullPowerLiftsTheNoseTheFrontBrakeBitesAndReverseNeedsAStandstill) {
+  Playtest game;
+  BikeController& bike = StartRiding(game);
+  bike.Owner().SetPose({-55, 0, 0}, Euler(0, 90, 0));
+  bike.Get<BikeManager>()->keyboardControls->SetEnabled(false);
+  controlHub& rider = *bike.outsideControls;
+
+  rider.Vertical = 1;
+  EXPECT_TRUE(game.Happens([&] { return bike.isFrontWheelInAir; }, 3));
+  rider.Vertical = 0.5f;
+  rider.reverse = true;
+  game.Wait(2);
+  EXPECT_FALSE(bike.isReverseOn);
+
+  rider.ESPMode = true;
+  rider.Vertical = -1;
+  game.WaitUntil([&] { return bike.isReverseOn; }, 5, "reverse");
+  EXPECT_FALSE(bike.crashed);
+  rider.Vertical = 0;
+  game.Frames(2);
+  rider.Vertical = 1;
+  game.Wait(3);
+  EXPECT_LT(Dot3(bike.m_body->Velocity(), bike.Owner().Forward()), -0.05f);
 }
 
 TEST(Motorbike, ACrashCutsTheEngineUntilTheRestart) {

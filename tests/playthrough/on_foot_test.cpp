@@ -1,11 +1,11 @@
 #include <gtest/gtest.h>
 
-#include "content/modelling/primitives.h"
 #include "content/town/town_plan.h"
 #include "foundation/loading/player_load.h"
 #include "foundation/records/setup_data.h"
 #include "platform/engine.h"
 #include "platform/render/camera.h"
+#include "player/actions/action_handler.h"
 #include "player/camera/k_third_person_camera.h"
 #include "player/movement/k_third_person_controller.h"
 #include "player/movement/k_third_person_input.h"
@@ -61,6 +61,58 @@ TEST(OnFoot, EachGaitHasItsSpeedAndStopsWithTheStick) {
     game.Wait(0.15f);
     EXPECT_LT(Pace(game), 0.02f) << gait.name;
   }
+}
+
+TEST(OnFoot, ASprintIsDrawnWithoutJudder) {
+  Playtest game;
+  game.StartNewGame();
+  game.ArrangePlayerAt(kField, 90);
+  game.Stick({0, 1});
+  game.Wait(1);
+  const auto drawn = [](const Object& object) { return Vec3(object.DrawnMatrix()[3]); };
+  for (int frame = 0; frame < 30; ++frame) {
+    const Vec3 player = drawn(game.PlayerObject());
+    const Vec3 eye = drawn(Camera::Main()->Owner());
+    game.Frames();
+    const Vec3 stride = drawn(game.PlayerObject()) - player;
+    EXPECT_LT(Distance(stride, kRight * 6.0f * Playtest::kFrame), 0.008f) << frame;
+    EXPECT_LT(Distance(drawn(Camera::Main()->Owner()) - eye, stride), 0.005f) << frame;
+  }
+}
+
+TEST(OnFoot, LosingTheControlsEndsASprintAndAFlight) {
+  Playtest game;
+  game.StartNewGame();
+  game.ArrangePlayerAt(kField, 90);
+  game.Stick({0, 1});
+  game.Wait(1);
+  Player<ActionHandler>()->UpdateActionMode(ActionManager::ActionMode::TALK);
+  EXPECT_LT(Pace(game), 0.3f);
+  Player<ActionHandler>()->UpdateActionMode(ActionManager::ActionMode::IDLE);
+
+  game.Hold("B", 1);
+  Player<ActionHandler>()->UpdateInputMode(kThirdPersonInput::InputMode::DEAD);
+  EXPECT_TRUE(game.Happens([&] { return game.PlayerObject().Position().y < 0.1f; }, 5));
+}
+
+TEST(OnFoot, AStandingAttackTurnsToTheNearestTargetInSight) {
+  Playtest game;
+  game.StartNewGame();
+  game.ArrangePlayerAt(kField, 90);
+  for (const Vec3 offset : {Vec3(0, 0, 1.2f), Vec3(-1.5f, 0, 0), Vec3(0, 0, -1.8f)}) {
+    Object& target = Object::Create("Target");
+    target.SetPosition(kField + offset);
+    target.SetLayer(Layer::Enemy);
+    target.Add<CapsuleCollider>(0.2f, 1.6f, kUp * 0.8f);
+  }
+  Object::Create("Screen").Add<BoxCollider>(Vec3(1, 3, 0.1f), kField + Vec3(0, 0, 0.7f));
+  game.Wait(10);
+
+  game.Hold("X", 0.2f);
+  EXPECT_NEAR(game.PlayerObject().EulerAngles().y, 90, 0.1f);
+  SetupData::setupData.attack = true;
+  game.Hold("X", 0.2f);
+  EXPECT_NEAR(game.PlayerObject().EulerAngles().y, 270, 0.5f);
 }
 
 TEST(OnFoot, AJumpClearsAMetreButNotFromACrouch) {

@@ -165,13 +165,12 @@ Bounds Volume::Measure() const {
 }
 
 bool Overlap(const Volume& a, const Volume& b, float gap) {
-  std::optional<bool> quick;
-  if (IsSphere(a)) {
-    quick = WithinReach(a.position, a.form.radius + gap, b);
-  } else if (IsSphere(b)) {
-    quick = WithinReach(b.position, b.form.radius + gap, a);
+  for (const auto& [round, other] : {std::pair(&a, &b), std::pair(&b, &a)}) {
+    if (round->form.kind != Kind::kCapsule) continue;
+    // The ball at a capsule's middle can prove a hit, and a miss too if it is all there is.
+    const std::optional<bool> hit = WithinReach(round->position, round->form.radius + gap, *other);
+    if (hit && (*hit || IsSphere(*round))) return *hit;
   }
-  if (quick) return *quick;
   if (!a.shape->isConvex()) return b.shape->isConvex() && OverlapsTriangles(b, a, gap);
   if (!b.shape->isConvex()) return OverlapsTriangles(a, b, gap);
   return ConvexOverlap(a, *static_cast<const btConvexShape*>(b.shape), b.Transform(), gap);

@@ -130,6 +130,21 @@ TEST(Physics, BodiesStackUnlessOneExcludesTheOther) {
   EXPECT_LT(Distance(ghost.Owner().Position(), {0, 0.5f, 0.3f}), 0.1f);
 }
 
+TEST(Physics, AHeapFallsTheSameWayEveryTime) {
+  const auto heap = [] {
+    Stage stage;
+    Ground();
+    std::vector<RigidBody*> crates;
+    for (int i = 0; i < 20; ++i)
+      crates.push_back(&Crate({0.3f * (i % 3), 1 + 1.1f * i, 0.2f * (i % 4)}));
+    stage.Wait(5);
+    std::vector<Vec3> places;
+    for (const RigidBody* crate : crates) places.push_back(crate->Owner().Position());
+    return places;
+  };
+  EXPECT_TRUE(heap() == heap());
+}
+
 TEST(Physics, ALowCentreOfMassRightsABody) {
   Stage stage;
   Ground();

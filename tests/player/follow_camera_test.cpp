@@ -1,0 +1,66 @@
+#include <gtest/gtest.h>
+
+#include "foundation/records/launch_app.h"
+#include "platform/physics/physics.h"
+#include "platform/render/camera.h"
+#include "platform/scene/world.h"
+#include "player/camera/k_third_person_camera.h"
+#include "tests/support/stage.h"
+
+namespace {
+
+kThirdPersonCamera& FollowSomething() {
+  Object& eye = Object::Create("MainCamera");
+  eye.Add<Camera>().nearClip = 0.05f;
+  auto& follow = eye.Add<kThirdPersonCamera>();
+  follow.SetMainTarget(Object::Create("Target"));
+  return follow;
+}
+
+TEST(FollowCamera, NewcomersCannotLookUpAsFar) {
+  const struct {
+    int launches, unlocks;
+    float lowestPitch;
+  } cases[] = {{4, 19, -20}, {5, 0, -40}, {1, 20, -40}};
+  for (const auto& [launches, unlocks, lowestPitch] : cases) {
+    Stage stage;
+    LaunchApp::counter = launches;
+    LaunchApp::counterAd = unlocks;
+    kThirdPersonCamera& follow = FollowSomething();
+    follow.RotateCamera(0, 50);
+    EXPECT_EQ(follow.mouseY, lowestPitch) << launches;
+  }
+}
+
+TEST(FollowCamera, AWallPullsItInAtOnceAndAtLastHidesTheTarget) {
+  Stage stage;
+  kThirdPersonCamera& follow = FollowSomething();
+  Object& wall = Object::Create("Wall");
+  wall.Add<BoxCollider>(Vec3(9, 9, 1), Vec3(0, 0, -0.5f));
+  for (const float gap : {1.5f, 0.3f}) {
+    wall.SetPosition({0, 0, -gap});
+    stage.Frames();
+    EXPECT_LT(Distance(follow.Owner().Position(), {0, 1.4f, 0.2f - gap}), 0.02f) << gap;
+    EXPECT_EQ(follow.Get<Camera>()->hidden == follow.target, gap < 1);
+  }
+  Destroy(wall);
+  stage.Wait(1);
+  EXPECT_NEAR(follow.Owner().Position().z, -2.5f, 0.02f);
+}
+
+TEST(FollowCamera, StartingAgainHighUpLeavesNothingBehind) {
+  Stage stage;
+  kThirdPersonCamera& follow = FollowSomething();
+  follow.target->SetPosition(kUp * 16.0f);
+  stage.Frames();
+  EXPECT_EQ(follow.Get<Camera>()->nearClip, 0.3f);
+
+  const size_t entities = World::EntityCount();
+  follow.Init();
+  follow.target->SetPosition({});
+  stage.Frames();
+  EXPECT_EQ(World::EntityCount(), entities);
+  EXPECT_EQ(follow.Get<Camera>()->nearClip, 0.05f);
+}
+
+}  // namespace
