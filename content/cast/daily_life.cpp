@@ -275,8 +275,12 @@ void Planner::PlanGym(Diary& diary, int pid, Period lesson) {
 void Planner::VisitToilet(Diary& diary, Period period, const Student& student,
                           Ref<Object> otherwise) {
   const Ref<Object> toilet = toilets_.at({period, IsWoman(student.person)}).Take();
-  RouteBase& point = diary.Go(period, toilet ? toilet : otherwise);
-  if (toilet) point.routeStayEvent.Bind(errands_, &Errands::UseToilet);
+  if (!toilet) {
+    diary.Go(period, otherwise);
+    return;
+  }
+  diary.Go(period, AddActionSpot(root_, SpotOf(*toilet)))
+      .routeStayEvent.Bind(errands_, &Errands::UseToilet, toilet);
 }
 
 void Planner::Sit(Diary& diary, Period period, Ref<Object> seat) {
@@ -317,7 +321,7 @@ void Planner::PlanEvening(Diary& diary, const Student& student, int pid) {
 void Planner::PlanNight(Diary& diary, int pid) {
   if (Commutes(pid)) {
     const int place = pid >= kFirstTeacher ? pid - kFirstTeacher + 15 : pid / 3;
-    const Vec3 queue = plan::kStation.Center() + Vec3(place % 5 - 2, 0, place / 5 - 1.5f);
+    const Vec3 queue = plan::kStation.Center() + Vec3(place % 5 - 2, 0, place / 5 - 1.5f) * 1.7f;
     diary.Go(kNight, AddStandingSpot(root_, {queue, 180}));
     return;
   }

@@ -5,8 +5,8 @@
 /// Joins route points to the small components that have no listener of their own.
 class Errands : public Component {
  public:
-  /// The NPC has sat down on a toilet.
-  Routine UseToilet(RouteBase::EventValue value);
+  /// The NPC has reached the action spot at this toilet.
+  Routine UseToilet(Ref<Object> seat, RouteBase::EventValue value);
   /// The NPC has reached a spot with an NpcItemBuy.
   void Buy(const RouteBase::EventValue& value);
   /// The NPC has sat down at a place with a SushiReceiver.

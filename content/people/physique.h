@@ -19,7 +19,7 @@ inline constexpr Vec3 kSkullCenter{0, 1.535f, -0.005f};
 inline constexpr Vec3 kSkullRadii{0.095f, 0.1f, 0.1f};
 
 /// Metres within which a person is drawn in full; what is worn changes over with the body.
-inline constexpr float kNearPeople = 10;
+inline constexpr float kNearPeople = 7;
 
 /// The two bones beyond the humanoid's, which hang from the thighs and carry a skirt's hem.
 inline constexpr const char* kSkirtBones[] = {"LeftSkirt", "RightSkirt"};

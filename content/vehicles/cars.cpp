@@ -4,6 +4,7 @@
 #include "content/sounds/sounds.h"
 #include "platform/audio/audio_source.h"
 #include "platform/kits/car/car_controller.h"
+#include "platform/navigation/nav_agent.h"
 #include "platform/physics/wheel_collider.h"
 #include "platform/render/blob_shadow.h"
 
@@ -73,6 +74,10 @@ CarController& BuildCar(Object& car, const CarStyle& style) {
   body.SetCenterOfMass(kUp * 0.42f);
   AddHull(car, style);
   car.Add<BlobShadow>(Vec2(style.width, style.length) * 1.45f);
+  // People would shove a car aside if they did not walk round it.
+  for (const float along : {-0.3f, 0.0f, 0.3f}) {
+    car.AddChild("Room", kForward * (along * style.length)).Add<NavObstacle>(style.width * 0.55f);
+  }
 
   const CarModel model = ModelCar(car.AddChild("Chassis"), style);
   auto& controller = car.Add<CarController>();

@@ -61,7 +61,15 @@ void BehaviourMotor::BehaviourUpdate(ActionMode mode, BehaviourMode bMode) {
   if (getsUp && animator->InState(NameOf(AnimName::IsDucking), actionLayer)) FadeToRest();
 
   behaviourMode = bMode;
+  GiveWay(bMode == BehaviourMode::FOLLOW && mode != ActionMode::POSE);
   UpdateAction(mode);
+}
+
+// A ring of followers must not wall the player in.
+void BehaviourMotor::GiveWay(bool giveWay) {
+  agent->givesWay = giveWay;
+  LayerMask& unfelt = Get<CapsuleCollider>()->excludeLayers;
+  unfelt = giveWay ? unfelt.With(Layer::Player) : unfelt.Without(Layer::Player);
 }
 
 void BehaviourMotor::UpdateAction(ActionMode mode) {

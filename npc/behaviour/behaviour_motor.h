@@ -135,6 +135,7 @@ class BehaviourMotor : public Component {
   void OnMessage(const Message& message) override;
 
  private:
+  void GiveWay(bool giveWay);
   void Attach(Item& item, Object& bone);
   static void Immobilise(Item& item);
 };

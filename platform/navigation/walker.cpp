@@ -61,6 +61,8 @@ bool Walker::GoTo(Vec3 destination) {
 
 void Walker::Halt() {
   state_ = State::kStanding;
+  aside_ = {};
+  triedAside_ = false;
   if (!OnMesh()) return;
   NavWorld::Current()->Crowd().resetMoveTarget(slot_);
   Body().corridor.reset(Body().corridor.getFirstPoly(), Body().npos);
@@ -75,8 +77,7 @@ void Walker::Adopt() {
   // A short move keeps the path.
   constexpr float kShortMove = 0.5f;
   if (OnMesh() && Distance(position, Position()) < kShortMove) {
-    Body().corridor.movePosition(&position.x, &world->Query(), &world->Filter());
-    dtVcopy(Body().npos, Body().corridor.getPos());
+    SlideTo(position);
   } else if (const std::optional<MeshPoint> point = world->Footing(position)) {
     StepOn(*point);
     if (OnMesh() && state_ != State::kStanding) Plan();
@@ -151,14 +152,15 @@ bool Walker::Plan() {
 
 void Walker::Prepare() {
   dtCrowdAgent& body = Body();
-  const bool steered = state_ == State::kWalking && Moving();
+  const bool steered = state_ == State::kWalking && Moving() && aside_ == Vec3();
   const bool polite = steered && agent_.avoidance != NavAgent::Avoidance::kNone && squeezing_ <= 0;
+  const bool yields = state_ == State::kStanding && agent_.givesWay;
   dtCrowdAgentParams& params = body.params;
   params.radius = agent_.radius;
   params.height = NavMesh::kAgentHeight;
   params.maxSpeed = steered ? agent_.speed : 0;
   params.maxAcceleration = agent_.acceleration;
-  params.collisionQueryRange = polite ? kNeighbourRange : kBlind;
+  params.collisionQueryRange = polite || yields ? kNeighbourRange : kBlind;
   params.obstacleAvoidanceType = static_cast<unsigned char>(agent_.avoidance);
   params.updateFlags = steered ? DT_CROWD_ANTICIPATE_TURNS : 0;
   // Sampling velocities is most of the crowd's cost, and pointless with nobody about.
@@ -170,6 +172,7 @@ void Walker::Finish(float seconds) {
   if (truncated_ && HasPath() && Body().corridor.getPathCount() < kCorridorRoom / 4) Plan();
   if (!agent_.updatePosition) return;
 
+  if (Moving() && aside_ != Vec3()) StepAside(seconds);
   if (Moving() && state_ == State::kWalking) WatchHeadway(seconds);
   if (Moving() && state_ == State::kWalking) CheckArrival(seconds);
   if (Moving() && state_ == State::kArriving) WalkLastStretch(seconds);
@@ -205,18 +208,41 @@ void Walker::WatchHeadway(float seconds) {
 
   // Whoever cannot get at a taken spot for the people round it has come as near as it can.
   if (StraightDistanceLeft() < kNeighbourRange && Occupant()) return Halt();
-  squeezing_ = kJamTime;
+  if (!FindWayRound()) squeezing_ = kJamTime;
   Plan();
+}
+
+// The crowd looks only a step ahead, and cannot find its way round anything as wide as a car.
+bool Walker::FindWayRound() {
+  constexpr float kWide = 0.5f;
+  constexpr float kDetour = 3;
+  const dtCrowdAgent& body = Body();
+  if (body.nneis == 0 || body.ncorners == 0 || std::exchange(triedAside_, false)) return false;
+  const dtCrowdAgent& blocker = *NavWorld::Current()->Crowd().getAgent(body.neis[0].idx);
+  if (blocker.params.radius < kWide) return false;
+
+  const Vec3 right = Normalized(Cross(kUp, ToVec3(body.cornerVerts) - Position()));
+  aside_ = right * (Dot3(ToVec3(blocker.npos) - Position(), right) > 0 ? -kDetour : kDetour);
+  triedAside_ = true;
+  return true;
+}
+
+void Walker::StepAside(float seconds) {
+  const Vec3 left = MoveTowards(aside_, {}, agent_.speed * seconds);
+  SlideTo(Position() + std::exchange(aside_, left) - left);
+}
+
+void Walker::SlideTo(Vec3 position) {
+  NavWorld& world = *NavWorld::Current();
+  Body().corridor.movePosition(&position.x, &world.Query(), &world.Filter());
+  dtVcopy(Body().npos, Body().corridor.getPos());
 }
 
 void Walker::WalkLastStretch(float seconds) {
   constexpr float kSlowestShare = 0.4f;
-  NavWorld& world = *NavWorld::Current();
   const float left = StraightDistanceLeft();
   const float share = agent_.autoBraking ? Lerp(kSlowestShare, 1, left / kLastStretch) : 1;
-  const Vec3 next = MoveTowards(Position(), end_, agent_.speed * share * seconds);
-  Body().corridor.movePosition(&next.x, &world.Query(), &world.Filter());
-  dtVcopy(Body().npos, Body().corridor.getPos());
+  SlideTo(MoveTowards(Position(), end_, agent_.speed * share * seconds));
   const bool blocked = agent_.speed > 0 && StraightDistanceLeft() >= left;
   if (blocked || StraightDistanceLeft() <= kArrived) Halt();
 }
@@ -235,9 +261,12 @@ const Walker* Walker::Occupant() const {
 
 // The mesh only follows the ground roughly, and feet must neither float nor sink.
 float Walker::GroundHeight() const {
-  constexpr float kSlack = 1;
-  const auto hit = Physics::Raycast({Position() + kUp * kSlack, kDown}, 2 * kSlack, Layer::Default);
-  return hit ? hit->point.y : Position().y;
+  constexpr float kSlack = 0.6f;
+  // The crowd's own height goes stale for as long as it slides along an edge.
+  Vec3 onMesh = Position();
+  NavWorld::Current()->Query().closestPointOnPoly(Body().corridor.getFirstPoly(), Body().npos, &onMesh.x, nullptr);
+  const auto hit = Physics::Raycast({onMesh + kUp * kSlack, kDown}, 2 * kSlack, Layer::Default);
+  return hit ? hit->point.y : onMesh.y;
 }
 
 void Walker::MoveObject(float seconds) {

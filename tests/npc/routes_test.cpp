@@ -106,9 +106,11 @@ TEST_F(Routes, AnNpcUsesTheToiletForTenSecondsAndGoesOn) {
   NpcBehaviour& npc = AddNpc({-1, 0, 0});
   npc.Record().toilet = 80;
   Object& toilet = AddSeat("Toilet", {});
+  Object& stall = AddSpot("Stall", {});
+  stall.SetTag("ActionPoint");
   TimeTable& table =
-      Schedule(npc, {Entry(Pass, npc, {toilet}), Entry(Stay, npc, {AddSeat("Desk", {5, 0, 0})})});
-  table.NextRoute(1)->routeStayEvent.Bind(manager->Add<Errands>(), &Errands::UseToilet);
+      Schedule(npc, {Entry(Pass, npc, {stall}), Entry(Stay, npc, {AddSeat("Desk", {5, 0, 0})})});
+  table.NextRoute(1)->routeStayEvent.Bind(manager->Add<Errands>(), &Errands::UseToilet, Ref(toilet));
 
   ASSERT_TRUE(WaitUntil([&] { return LabelOf(npc) == "Phew"; }));
   Wait(10.2f);

@@ -103,6 +103,19 @@ TEST_F(Navigation, AnAgentSqueezesPastSomebodyWhoBlocksTheDoorway) {
   EXPECT_GT(agent.Owner().Position().z, 2.9f);
 }
 
+TEST_F(Navigation, AnAgentGoesRoundSomethingAsWideAsACar) {
+  Bake();
+  for (const float x : {-1.3f, 0.0f, 1.3f}) {
+    Object& part = Object::Create("Car");
+    part.SetPosition({x, 0, 0});
+    part.Add<NavObstacle>(0.95f);
+  }
+  NavAgent& agent = AddAgent({0.3f, 0, -4});
+  agent.SetDestination({0, 0, 4});
+  ASSERT_TRUE(WaitUntil([&] { return agent.Owner().Position().z > 0; }));
+  EXPECT_GT(std::abs(agent.Owner().Position().x), 2);
+}
+
 TEST_F(Navigation, NobodyIsSentOnToARoofOrToTheFarSideOfAWall) {
   AddBlock({-15, 0, -15}, {-5, 3, -5});
   AddWallWithDoorway();

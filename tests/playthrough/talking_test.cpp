@@ -209,6 +209,24 @@ TEST(Talking, AContactComesWhenPhonedAndFollowsUntilSentAway) {
   EXPECT_EQ(npc.behaviourMode, BehaviourMode::DEFAULT);
 }
 
+TEST(Talking, ThePlayerCanWalkOutOfACrowdOfContacts) {
+  Playtest game;
+  game.StartNewGame();
+  WaitForEveryone(game);
+  game.ArrangePlayerAt(plan::kCollegeYard.Center());
+  for (const Ref<NpcBehaviour>& npc : Townspeople()) npc->Record().sns = npc->Record().pid < cast::kFirstTeacher;
+
+  game.Tap("Phone");
+  game.Tap("Call Everyone");
+  game.Tap("Close");
+  game.Wait(50);
+  const auto isNear = [&](Ref<NpcBehaviour> npc) { return Distance(npc->Owner().Position(), game.PlayerObject().Position()) < 4; };
+  EXPECT_GE(std::ranges::count_if(Townspeople(), isNear), 44);
+  game.Shot("crowd");
+  game.Stick({1, 0}, 3);
+  EXPECT_GT(Distance(game.PlayerObject().Position(), plan::kCollegeYard.Center()), 6);
+}
+
 TEST(Talking, TheFortuneTellerChargesAHundredYen) {
   Playtest game;
   game.StartNewGame();

@@ -11,6 +11,7 @@
 #include "interface/shop/shop_manager.h"
 #include "npc/population/npc_manager.h"
 #include "npc/routes/agent_manager.h"
+#include "npc/routes/school_event.h"
 #include "platform/navigation/nav_agent.h"
 #include "platform/physics/physics.h"
 #include "tests/support/playtest.h"
@@ -102,6 +103,7 @@ class Warden {
     Mark& mark = marks_[npc.Record().pid];
     if (npc.actionMode != ActionMode::MOVE || Distance(feet, mark.position) > 1)
       mark = {feet, Time::Now()};
+    if (npc.actionMode == ActionMode::DOWN) return "was run over";
     if (Time::Now() - mark.time > 10) return "is stuck";
     if (!Physics::Raycast({feet + kUp * 0.9f, kDown}, 1.3f, Layer::Default))
       return "has left the ground";
@@ -147,6 +149,17 @@ TEST(Townspeople, EveryoneKeepsTheirTimeTableForAWholeDay) {
 
   EXPECT_EQ(Townspeople().size(), 60u);
   attendance.ExpectEveryoneWasInTime();
+
+  // The next morning it all begins again.
+  game.ArrangeTime(6, 50);
+  game.Wait(30);
+  liveUntil(cast::StartOf(Period::kFirstLesson) + 5);
+  for (const Ref<NpcBehaviour>& npc : Townspeople()) {
+    if (npc->Record().npcType != NpcData::NpcType::STUDENT) continue;
+    const auto desk = npc->target->Get<DeskOption>();
+    EXPECT_TRUE(desk && npc->actionMode == ActionMode::STAY) << Describe(*npc);
+    EXPECT_FALSE(npc->npcManager->pickupShoulderL || npc->npcManager->pickupShoulderR);
+  }
 }
 
 TEST(Townspeople, TheShopsOpenWithinHalfAMinuteAndSellEveryConsumable) {

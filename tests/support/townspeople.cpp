@@ -64,13 +64,12 @@ void ArrangeStudentCap(int students) { SetupData::setupData.student = students; 
 
 void ArrangePeriod(Playtest& game, cast::Period period) {
   const int start = cast::StartOf(period);
-  game.ArrangeTime(start / 60, start % 60);
   for (const Ref<TimeTable>& table : Manager<AgentManager>()->timeTable_list) {
     if (!table->Entry(IndexOf(period))) continue;
     table->nowRoute = IndexOf(period);
     table->NpcIdle();
   }
-  game.Frames(2);
+  game.ArrangeTime(start / 60, start % 60);
 }
 
 void ArrangeArrivals(Playtest& game) {
