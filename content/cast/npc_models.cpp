@@ -59,6 +59,7 @@ void AddBody(NpcBehaviour& npc) {
   body.frozenRotation = RigidBody::kAllAxes;
   root.Add<CapsuleCollider>(kBodyRadius, kBodyHeight, kUp * (kBodyHeight / 2));
   root.Add<BlobShadow>();
+  npc.targetCollisionRadius = 0.27f;  // the player's
 
   const auto animator = root.Get<Animator>();
   npc.head = animator->BoneObject(Bone::Head);

@@ -54,6 +54,7 @@ TEST(Talking, AStrangerBecomesALover) {
   game.WaitForText("#1 Hiyori Harukawa");
   game.Shot("menu");
   game.Press("X");
+  game.Wait(1);
   game.Shot("commands");
   game.Tap("Praise");
   game.WaitForText("+Like 5");
@@ -186,6 +187,7 @@ TEST(Talking, AContactComesWhenPhonedAndFollowsUntilSentAway) {
   TalkTo(game, npc, "はげます");
   Approach(game, npc);
   game.Press("X");
+  game.Wait(1);
   game.Shot("commands_japanese");
   game.Tap("ほめる");
   game.Wait(0.6f);
@@ -214,15 +216,18 @@ TEST(Talking, ThePlayerCanWalkOutOfACrowdOfContacts) {
   game.StartNewGame();
   WaitForEveryone(game);
   game.ArrangePlayerAt(plan::kCollegeYard.Center());
-  for (const Ref<NpcBehaviour>& npc : Townspeople()) npc->Record().sns = npc->Record().pid < cast::kFirstTeacher;
+  for (const Ref<NpcBehaviour>& npc : Townspeople())
+    npc->Record().sns = npc->Record().pid < cast::kFirstTeacher;
 
   game.Tap("Phone");
   game.Tap("Call Everyone");
   game.Tap("Close");
   game.Wait(50);
-  const auto isNear = [&](Ref<NpcBehaviour> npc) { return Distance(npc->Owner().Position(), game.PlayerObject().Position()) < 4; };
+  const auto isNear = [&](Ref<NpcBehaviour> npc) {
+    return Distance(npc->Owner().Position(), game.PlayerObject().Position()) < 4;
+  };
   EXPECT_GE(std::ranges::count_if(Townspeople(), isNear), 44);
-  game.Shot("crowd");
+
   game.Stick({1, 0}, 3);
   EXPECT_GT(Distance(game.PlayerObject().Position(), plan::kCollegeYard.Center()), 6);
 }
