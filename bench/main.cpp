@@ -76,6 +76,7 @@ int main(int argc, char** argv) try {
   app.add_option("case", name, "What to time")->required()->check(CLI::IsMember(kCases));
   app.add_option("--students", students, "How many students live in the town")
       ->check(CLI::Range(0, SetupData::STUDENT_NUM));
+  app.add_option("--shots", FrameMeter::shotFolder, "Save a picture of each second here");
   CLI11_PARSE(app, argc, argv);
   kCases.at(name)();
   return EXIT_SUCCESS;

@@ -40,6 +40,11 @@ Texture Graphics::Snapshot() {
   return ReadBoundPixels(Screen::Size());
 }
 
+Texture Graphics::SnapshotAsShown() {
+  DrawAndWait();
+  return ReadBoundPixels(Screen::Size());
+}
+
 void Graphics::DrawAndWait() {
   Device().DrawScreen(AffordableQuality());
   glFinish();

@@ -22,6 +22,8 @@ class Graphics {
   /// Draws the screen as the world stands and gives its pixels. Time does not matter here, so it
   /// looks as it would on a graphics card, whatever the device.
   static Texture Snapshot();
+  /// The same, but at the quality that a window gets on this device.
+  static Texture SnapshotAsShown();
   /// Draws the screen as a window would show it, and waits until the device has finished.
   static void DrawAndWait();
   static Work LastWork();

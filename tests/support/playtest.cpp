@@ -78,6 +78,7 @@ void Playtest::SaveGame(int slot) {
 
 void Playtest::Frames(int count) {
   for (int i = 0; i < count; ++i) {
+    if (beforeFrame) beforeFrame();
     engine_->Frame(kFrame);
     if (afterFrame) afterFrame();
   }

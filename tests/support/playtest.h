@@ -117,7 +117,8 @@ class Playtest {
   void ArrangeItem(const std::string& itemId);
   void ArrangeWindow(int width, int height);
 
-  /// Called after every frame, as by a benchmark that draws them.
+  /// Called round every frame, as by a benchmark that times and draws them.
+  std::function<void()> beforeFrame;
   std::function<void()> afterFrame;
   /// What the game asked the system to open.
   std::vector<std::string> openedAddresses;
