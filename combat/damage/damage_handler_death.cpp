@@ -100,7 +100,7 @@ void DamageHandler::CarCrush(Collider& car) {
   point = car.ClosestPointOnBounds(Owner().Position());
   // The range of a throw grows with the square of its speed, so the body keeps ahead of the car.
   const Vec3 velocity = Flat(car.Body()->Velocity());
-  const float range = 8 + 0.6f * LengthSquared(velocity);
+  const float range = 8 + 0.45f * LengthSquared(velocity);
   car.Get<ThrowingScript>()->Throw(Owner(), car.Owner().Position() + Normalized(velocity) * range,
                                    2);
   if (hit) Sound::PlaySe(hit->deathSound, 1);

@@ -47,7 +47,7 @@ Routine Explosion::Detonate() {
   if (causeDamage) {
     for (const Ref<Object>& object : struck) Hurt(*object);
   }
-  for (const Ref<Object>& object : struck) {
+  for (const Ref<Object>& object : victims) {
     if (!Spares(*object)) Startle(*object);
   }
   PushBodies();

@@ -21,7 +21,7 @@ namespace {
 using WeaponType = GunWeapon::WeaponType;
 
 constexpr float kShotPower = 5;
-constexpr float kHeardWithin = 25;  // metres
+constexpr float kHeardWithin = 16;  // metres
 
 }  // namespace
 
@@ -130,7 +130,8 @@ void AimHandler::FireRay() {
   if (!rayHit) return;
 
   const Object& struck = rayHit->Other();
-  if (struck.HasTag("Untagged") && struck.GetLayer() != Layer::Ragdoll) BulletHole(*rayHit);
+  // A hole would be left hanging in the air by anything that moves.
+  if (struck.HasTag("Untagged") && struck.GetLayer() == Layer::Default) BulletHole(*rayHit);
   if (gun->hitExpolosion) gun->hitExpolosion->Copy(rayHit->point, {});
   if (const Ref<DamageHandler> receiver = struck.GetInParents<DamageHandler>()) {
     receiver->AimDamage(kShotPower, rayHit->point, gun->damage);

@@ -1,9 +1,35 @@
 #include "content/combat/combat.h"
 
+#include "content/combat/dock_creatures.h"
 #include "content/combat/effects.h"
+#include "content/combat/enemies.h"
+#include "content/combat/guns.h"
+#include "content/combat/hideout.h"
+#include "content/town/town_plan.h"
+#include "interface/hud/ui_manager.h"
 #include "platform/physics/physics.h"
+#include "player/items/item_manager.h"
 
-void RegisterCombat() { RegisterEffects(); }
+namespace {
+
+/// The prize for five missions lies before the shrine.
+void AddBeamGun(Object& manager) {
+  auto& prizes = manager.Add<ItemManager>();
+  prizes.itemNames = {"WEAPON_BeamGun"};
+  prizes.pos = {plan::kShrine.ToWorld({-3, 0.4f, -5})};
+  prizes.rot = {{0, 60, 90}};
+  prizes.colliderSize = {{0.14f, 0.3f, 0.8f}};
+  prizes.colliderCenter = {{0, 0.05f, 0.15f}};
+}
+
+}  // namespace
+
+void RegisterCombat() {
+  RegisterEffects();
+  RegisterAmmunition();
+  RegisterEnemies();
+  RegisterBreakables();
+}
 
 void AddCombatScenery() {
   AddEffectPools();
@@ -12,4 +38,14 @@ void AddCombatScenery() {
                             Layer::Weapon, Layer::NPCWeapon, Layer::Ragdoll, Layer::StayPoint}) {
     Physics::IgnoreLayers(Layer::Weapon, layer);
   }
+}
+
+void AddTownCombat(Object& manager) {
+  AddCombatScenery();
+  DressCrosshair(*manager.Get<UIManager>()->crossHair);
+  AddPolice(manager);
+  AddCivilians(manager);
+  AddHideout(manager);
+  AddDockCreatures();
+  AddBeamGun(manager);
 }

@@ -54,7 +54,7 @@ void AddConfetti(Object& object, Picture picture, int count, float gravity) {
   AddBurst(object, picture,
            {.burst = count,
             .coneAngle = 110,
-            .speed = {2.5f, 4.5f},
+            .speed = {3.5f, 5.5f},
             .gravity = gravity,
             .drag = 4,
             .lifetime = {0.7f, 1},
@@ -110,13 +110,13 @@ void BuildImpact(Object& object) {
 
 void BuildStars(Object& object) {
   AddConfetti(object, Picture::kStar, 7, 6);
-  AddPop(object, Picture::kImpact, 0.75f, 0.2f);
+  AddPop(object, Picture::kImpact, 1.2f, 0.22f);
 }
 
 void BuildHearts(Object& object) {
   AddConfetti(object, Picture::kHeart, 7, -1.5f);
-  AddPop(object, Picture::kRing, 1.1f, 0.25f, palette::kSakura);
-  AddPop(object, Picture::kImpact, 0.6f, 0.18f);
+  AddPop(object, Picture::kRing, 1.7f, 0.3f, palette::kSakura);
+  AddPop(object, Picture::kImpact, 1.2f, 0.22f);
 }
 
 void BuildSplash(Object& object) {
@@ -161,6 +161,7 @@ void BuildHarmfulBlast(Object& object) {
   blast.explosionForce = 35;
   blast.damage = 90;
   blast.playerDamage = true;
+  blast.cameraShakeViolence = kGentleShake;
   object.Add<HitObjectManager>().destroyTime = 2;
 }
 
@@ -291,6 +292,14 @@ void AddSmokeTrail(Object& object) {
                                               .endSize = 2.5f,
                                               .angle = {0, 360}},
                              MaterialOf(Picture::kPuff));
+}
+
+void AddBlaze(Object& object) {
+  AddFlames(object, 1, 0.7f);
+  AddSmoke(object, 1, 0.45f, palette::kAsphalt, 1.5f);
+  for (const Ref<ParticleSystem>& part : object.GetAllInChildren<ParticleSystem>()) {
+    part->settings.looping = true;
+  }
 }
 
 void LimitLife(Object& object, float seconds) { object.Add<DestoryRagdoll>().t = seconds; }

@@ -12,6 +12,9 @@ inline constexpr char kBulletHolePool[] = "BulletHoles";
 inline constexpr char kSplatPool[] = "Splats";
 inline constexpr char kPrintPool[] = "Prints";
 
+/// An Explosion's `cameraShakeViolence` at which props tremble instead of leaping.
+inline constexpr float kGentleShake = 12;
+
 /// Every hit and death effect under the name of its value, "Effect/Piss", and the marks.
 void RegisterEffects();
 /// The scene's "EffectContainer" and its pools of marks.
@@ -27,5 +30,7 @@ void AddDebris(Object& object, Color color, float size);
 void AddMuzzleFlash(Object& object, float size);
 void AddRicochet(Object& object, float size);
 void AddSmokeTrail(Object& object);
+/// Flames and smoke for as long as the object is active.
+void AddBlaze(Object& object);
 /// Destroys a copy of the template this long after it appears.
 void LimitLife(Object& object, float seconds);

@@ -85,9 +85,11 @@ MeleeWeapon& AddLimbWeapon(Object& limb, AttackHandler& window, Layer layer, Vec
   return weapon;
 }
 
-MeleeWeapon& AddNpcFist(Object& root, Bone hand, AttackHandler& window) {
-  MeleeWeapon& fist = AddLimbWeapon(BoneOf(root, hand).AddChild("Fist"), window, Layer::NPCWeapon,
-                                    {0.3f, 0.45f, 0.3f}, {0, -0.18f, 0});
+/// It stands for both fists: with one on each hand, every punch would land twice.
+MeleeWeapon& AddNpcFist(Object& root, AttackHandler& window) {
+  Object& hand = BoneOf(root, Bone::RightHand).AddChild("Fist");
+  MeleeWeapon& fist =
+      AddLimbWeapon(hand, window, Layer::NPCWeapon, {0.3f, 0.45f, 0.3f}, {0, -0.18f, 0});
   fist.Get<BoxCollider>()->excludeLayers = LayerMask::All().Without(Layer::Player);
   return fist;
 }
@@ -97,8 +99,8 @@ void AddAiming(Object& root) {
   aim.defaultBulletHolePoolNames = {kBulletHolePool};
   aim.beamMaterial = BeamMaterial();
   aim.beamColor = palette::kPink;
-  aim.startBeamWidth = 0.12f;
-  aim.endBeamWidth = 0.3f;
+  aim.startBeamWidth = 0.08f;
+  aim.endBeamWidth = 0.2f;
 }
 
 }  // namespace
@@ -128,7 +130,7 @@ void AddPlayerActions(Object& root) {
 void FitPlayerForCombat(Object& root) {
   auto& window = root.Add<AttackHandler>();
   MeleeWeapon& kick = AddLimbWeapon(root.AddChild("Kick"), window, Layer::Weapon,
-                                    {0.7f, 0.7f, 0.9f}, {0, 1.05f, 0.6f});
+                                    {0.7f, 0.6f, 0.9f}, {0, 1.15f, 0.6f});
   kick.power = 3;
   kick.critical = 10;
   window.meleeWeaponLeg = kick;
@@ -163,8 +165,7 @@ void FitNpcForCombat(Object& root) {
   }
 
   auto& window = root.Add<AttackHandler>();
-  window.meleeWeaponLeftArm = AddNpcFist(root, Bone::LeftHand, window);
-  window.meleeWeaponRightArm = AddNpcFist(root, Bone::RightHand, window);
+  window.meleeWeaponRightArm = AddNpcFist(root, window);
   npc.attackCollider = window.meleeWeaponRightArm->Get<BoxCollider>();
   AddBodyReceiver(root);
 

@@ -4,6 +4,7 @@
 
 #include "combat/melee/melee_weapon.h"
 #include "content/clips/measures.h"
+#include "content/combat/guns.h"
 #include "content/items/item_shapes.h"
 #include "content/items/shape_icon.h"
 #include "content/palette.h"
@@ -39,17 +40,17 @@ struct MeleeModel {
 };
 
 constexpr MeleeModel kMeleeModels[] = {
-    {"Katana", arms::Katana, 60, 8, 15},
-    {"KitchenKnife", arms::KitchenKnife, 25, 4, 20},
-    {"CutterKnife", arms::CutterKnife, 15, 3, 30},
-    {"Frypan", arms::Frypan, 25, 12, 10},
-    {"Hammer", arms::Hammer, 70, 20, 5},
-    {"IronPipe", arms::IronPipe, 35, 12, 8},
-    {"Bat", arms::Bat, 30, 16, 10},
-    {"BatNails", arms::BatNails, 45, 16, 12},
-    {"MeatCleaver", arms::MeatCleaver, 40, 6, 15},
+    {"Katana", arms::Katana, 60, 4, 15},
+    {"KitchenKnife", arms::KitchenKnife, 25, 2, 20},
+    {"CutterKnife", arms::CutterKnife, 15, 2, 30},
+    {"Frypan", arms::Frypan, 25, 6, 10},
+    {"Hammer", arms::Hammer, 70, 9, 5},
+    {"IronPipe", arms::IronPipe, 35, 6, 8},
+    {"Bat", arms::Bat, 30, 8, 10},
+    {"BatNails", arms::BatNails, 45, 8, 12},
+    {"MeatCleaver", arms::MeatCleaver, 40, 3, 15},
 };
-constexpr MeleeModel kShovel{"Shovel", arms::Shovel, 20, 10, 5};
+constexpr MeleeModel kShovel{"Shovel", arms::Shovel, 20, 5, 5};
 
 struct PlainModel {
   const char* itemId;
@@ -121,7 +122,7 @@ void BuildGun(Object& object, const PlainModel& model) {
   // The wrist of the left hand, below and beside the barrel.
   Object& foregrip = object.AddChild("Foregrip", {-0.045f, 0, measures::kForegrip - 0.05f});
   item.IK_HandL.assign(item.pos.size(), foregrip);
-  object.AddChild("Muzzle", {0, 0.09f, shape.MeasureBounds().max.z});
+  FitAsGun(item, model.itemId, object.AddChild("Muzzle", {0, 0.09f, shape.MeasureBounds().max.z}));
 }
 
 /// A boost outlasts the item that gave it, on an object of its own.

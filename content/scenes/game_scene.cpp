@@ -68,7 +68,7 @@ SceneBuild BuildGameScene() {
   const TownSpots town = BuildTown();
   manager.Get<MapManager>()->neonMaterial = town.neonMaterials;
   manager.Get<MapManager>()->neonObject = town.neonObjects;
-  AddCombatScenery();
+  AddTownCombat(manager);
   BuildVehicles(manager);
   AddRides(manager);
   AddDailyLife(manager, town);

@@ -9,6 +9,7 @@
 #include "player/stats/status_manager.h"
 #include "tests/support/fake_adverts.h"
 #include "tests/support/playtest.h"
+#include "vehicles/car/zarn_manager.h"
 
 namespace {
 
@@ -69,6 +70,22 @@ TEST(GameOver, WhileTheAdvertRunsNeitherButtonDoesAnything) {
   EXPECT_FALSE(game.CanTap("Yes"));
   EXPECT_TRUE(game.Shows("GAME OVER"));
   adverts->Report(kCompleted);
+  ExpectWalkingAgain(game);
+}
+
+TEST(GameOver, ADriverWhoDiesFirstLeavesTheCar) {
+  Playtest game({.adverts = std::make_shared<FakeAdverts>()});
+  game.StartNewGame();
+  game.WalkTo("VEHICLE_TRIGGER(Clone)", 1.5f);
+  game.WaitForText("(Action)GetIn");
+  game.Press("Action");
+  game.Wait(1);
+  ASSERT_TRUE(ZarnManager::vehicle);
+
+  ArrangeDeath(game);
+  EXPECT_FALSE(ZarnManager::vehicle);
+  EXPECT_FALSE(game.PlayerObject().Parent());
+  game.Press("A");
   ExpectWalkingAgain(game);
 }
 

@@ -27,6 +27,8 @@ void EnemyAI::OnWake() {
   melee_ = Get<AttackState>();
   shooter_ = Get<CoverShooter>();
   if (shooter_) shooter_->SetEnabled(false);
+  // Whoever made it has yet to tell it where its home is.
+  readyAt_ = Time::Now() + 1;
 }
 
 void EnemyAI::OnEnabled() { agents.push_back(this); }
@@ -223,7 +225,6 @@ void EnemyAI::Investigate() {
   } else if (Time::Now() < readyAt_) {
     Owner().Rotate({0, 90 * Time::Delta(), 0});
   } else {
-    enemyToAttack = nullptr;
-    SetState(State::kAlert);
+    GiveUp();
   }
 }

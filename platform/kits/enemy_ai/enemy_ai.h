@@ -48,7 +48,7 @@ class EnemyAI : public Component {
     kAttack,
     kGoingToCover,
     kSawAlertTag,
-    kReturningToAlert,
+    kReturningToAlert,  // searching where its enemy was last seen
     kSurprised,
     kDistracted,
     kHit,

@@ -1,6 +1,7 @@
 #include "platform/kits/ragdoll/ragdoll_body.h"
 
 #include "platform/animation/animator.h"
+#include "platform/core/random.h"
 #include "platform/physics/joint.h"
 #include "platform/physics/physics.h"
 
@@ -46,6 +47,7 @@ void RagdollBody::BuildParts() {
   parts_->SetActive(false);
   Skeleton skeleton;
   skeleton.Bind(Owner());
+  const auto cloth = std::make_shared<PhysicsMaterial>(PhysicsMaterial{"Cloth", 1.4f});
   for (const PartPlan& plan : kParts) {
     const Ref<Object> bone = skeleton[plan.bone];
     Object& part =
@@ -57,13 +59,14 @@ void RagdollBody::BuildParts() {
     body.drag = 0.15f;
     body.angularDrag = 3;
     part.Add<CapsuleCollider>(plan.radius, plan.to - plan.from,
-                              Vec3(0, (plan.from + plan.to) / 2, 0));
+                              Vec3(0, (plan.from + plan.to) / 2, 0))
+        .material = cloth;
     if (plan.bone != Hips) {
       CharacterJoint& joint = part.Add<CharacterJoint>();
       joint.connectedBody = Part(plan.parent)->Get<RigidBody>();
       joint.lowLimit = plan.low;
       joint.highLimit = plan.high;
-      joint.friction = 0.15f * plan.mass;
+      joint.friction = 0.08f * plan.mass;
     }
     segments_.push_back({plan.bone, bone, part, body});
   }
@@ -129,8 +132,14 @@ void RagdollBody::ActivateParts(bool active) {
 }
 
 void RagdollBody::Throw(Vec3 velocity) {
+  // Limbs fly a little apart, so that no two bodies come to lie alike.
+  const float flailing = std::min(Length(velocity) * 0.6f, 2.5f);
   for (const Segment& segment : segments_) {
-    segment.body->AddForce(velocity, ForceMode::kVelocityChange);
+    const bool limb = segment.id > Head;
+    const Vec3 outwards =
+        Normalized(Flat(segment.part->Position() - segments_[0].part->Position()));
+    const Vec3 stray = limb ? (outwards + Random::InsideSphere()) * flailing : Vec3();
+    segment.body->AddForce(velocity + stray, ForceMode::kVelocityChange);
   }
   // The chest leads, so that the body topples instead of flying off upright.
   if (segments_.size() > 1) {

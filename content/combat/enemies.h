@@ -1,0 +1,14 @@
+#pragma once
+
+class Object;
+
+/// Officers, yakuza, their boss, gunmen, civilians and the police car.
+void RegisterEnemies();
+
+/// The police force on the scene's manager, and the officers who walk a beat.
+void AddPolice(Object& manager);
+void AddCivilians(Object& manager);
+
+inline constexpr char kYakuzaKey[] = "Enemy/Yakuza";
+inline constexpr char kBossKey[] = "Enemy/Boss";
+inline constexpr char kGunmanKey[] = "Enemy/Gunman";

@@ -1,0 +1,72 @@
+#include "tests/support/fighting.h"
+
+#include "combat/melee/attack_handler.h"
+#include "foundation/loading/player_load.h"
+#include "foundation/records/item_data.h"
+#include "foundation/records/setup_data.h"
+#include "platform/render/camera.h"
+#include "platform/render/graphics.h"
+#include "platform/render/screen.h"
+#include "player/items/item.h"
+#include "player/items/pick_up_handler.h"
+#include "tests/support/playtest.h"
+#include "tests/support/studio.h"
+
+void ArrangeFighting(int police, int policeCars) {
+  SetupData& settings = SetupData::setupData;
+  settings.attack = true;
+  settings.police = police;
+  settings.policeCar = policeCars;
+}
+
+void ArrangeWeapon(Playtest& game, const std::string& itemId) {
+  game.ArrangeItem(itemId);
+  InventoryData::inventoryData.weapon[0] = itemId;
+  const Ref<PickUpHandler> hands = Player<PickUpHandler>();
+  if (hands->slotNum == 0) game.Press("R1");
+  game.Press("R1");
+  game.WaitUntil([&] { return hands->itemC_R && hands->itemC_R->itemData->itemId == itemId; }, 1,
+                 "the weapon in hand");
+  game.Wait(0.5f);
+}
+
+void ArrangeWithout(std::string_view tag) {
+  for (const Ref<Object>& object : Object::FindAllWithTag(tag)) Destroy(object);
+}
+
+void Strike(Playtest& game) {
+  const Ref<AttackHandler> window = Player<AttackHandler>();
+  game.Hold("X");
+  game.WaitUntil([&] { return window->isAttack; }, 2, "the attack window");
+  game.WaitUntil([&] { return !window->isAttack; }, 2, "the end of the blow");
+  game.Release("X");
+  game.Wait(0.5f);
+}
+
+void FlickAim(Playtest& game, Vec3 point) {
+  constexpr float kPixelsPerDegree = 3;
+  const Object& eye = Camera::Main()->Owner();
+  const Vec3 wanted = EulerAnglesOf(LookRotation(point - eye.Position()));
+  const Vec2 off(DeltaAngle(eye.EulerAngles().y, wanted.y),
+                 -DeltaAngle(eye.EulerAngles().x, wanted.x));
+  const Vec2 start = Screen::Size() * Vec2(0.45f, 0.55f);
+  game.Drag(start, start + off * kPixelsPerDegree, Playtest::kFrame);
+  game.Frames(2);
+}
+
+bool EffectShows(std::string_view key) {
+  return std::ranges::any_of(
+      Object::Find("EffectContainer")->Children(),
+      [&](const Object* effect) { return effect->Name() == key && effect->Active(); });
+}
+
+void ShotFrom(std::string_view name, Vec3 from, Vec3 at) {
+  Object& tripod = Object::Create("Tripod");
+  tripod.SetPose(from, LookRotation(at - from));
+  auto& camera = tripod.Add<Camera>();
+  camera.order = 1;
+  camera.fieldOfView = 45;
+  SaveShot(Graphics::Snapshot(), name);
+  tripod.SetActive(false);
+  Destroy(tripod);
+}
