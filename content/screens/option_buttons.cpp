@@ -133,7 +133,7 @@ void AddBodyOptions(Object& card) {
                &S::OnHeightSizeN, captions::NpcHeight);
 }
 
-void AddNameField(Object& card) {
+InputField& AddNameField(Object& card) {
   AddText(card, "NameLabel", {"名前", "Name"}, At(kTopRight, {14, 58}, {190, 20}),
           {13, kSoftInk, kLeftSide, true});
   InputField& field = AddInputField(card, "NameField", {"名前を入力", "Your name"},
@@ -142,4 +142,5 @@ void AddNameField(Object& card) {
   S& handler = field.Owner().Add<S>();
   handler.nameChangeEnable.Bind(field.Owner().Add<NameChangeEvent>(), &NameChangeEvent::OnOpen);
   field.onEndEdit.Bind(handler, &S::OnNameChange);
+  return field;
 }

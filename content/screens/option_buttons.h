@@ -1,5 +1,6 @@
 #pragma once
 
+class InputField;
 class Object;
 
 // Each fills a grid or a card of the settings screen with its option buttons.
@@ -10,4 +11,4 @@ void AddPlayerOptions(Object& grid);
 void AddDisplayOptions(Object& grid);
 void AddSkyAndGaitOptions(Object& grid);
 void AddBodyOptions(Object& card);
-void AddNameField(Object& card);
+InputField& AddNameField(Object& card);

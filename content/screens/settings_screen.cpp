@@ -135,7 +135,7 @@ void FillStatusTab(Object& view, UIManager& hud) {
   Object& well = AddPlate(view, "Well", Inside(14, 58, 218, 14), kWhite).Owner();
   hud.playerStatusText = AddTextList(well, "Scroll", Inside(14, 8, 6, 8), 14);
   hud.playerStatusText->lineSpacing = 1.45f;
-  AddNameField(view);
+  AddNameField(view).onEndEdit.Bind(hud, &UIManager::WriteStatus);
 
   Button& pay = AddButton(view, "MoneyReward",
                           {"広告を見て\n10000円もらう", "Watch an advert\nfor 10000 yen"},
@@ -146,7 +146,7 @@ void FillStatusTab(Object& view, UIManager& hud) {
   reward.messageJpn = "広告を最後まで見て、10000円をもらいますか？";
   reward.messageEng = "Watch an advert to its end for 10000 yen?";
   reward.action.Bind(reward, &ReWardHandler::OnRewardMoney);
-  reward.action.Bind(hud, &UIManager::OnStatusUI);
+  reward.action.Bind(hud, &UIManager::WriteStatus);
   pay.onClick.Bind(reward, &ReWardHandler::OnAdTry);
 
   Text& version = AddText(view, "Version", "", At(kBottomRight, {16, 8}, {120, 30}),

@@ -63,8 +63,10 @@ void UIManager::OnSetupUI() {
 
 void UIManager::OnStatusUI() {
   SelectTab(kStatusTab);
-  playerStatusText->text = Player<StatusManager>()->OnStatus();
+  WriteStatus();
 }
+
+void UIManager::WriteStatus() { playerStatusText->text = Player<StatusManager>()->OnStatus(); }
 
 void UIManager::SelectTab(size_t tab) {
   ShowOnly(setupView, tab);

@@ -62,6 +62,8 @@ class UIManager : public Component {
   void OnMissionUI();
   void CloseUI();
   void OnReturnTitle();
+  /// Brings the status tab's text up to date.
+  void WriteStatus();
 
  private:
   Routine OutPutMessage();

@@ -33,22 +33,9 @@ std::string Pick(std::initializer_list<Pair> table, int index) {
   return Say(table.begin()[index].japanese, table.begin()[index].english);
 }
 
-std::string OnOff(bool on) { return on ? "ON" : "OFF"; }
-
-std::string WithOrWithout(bool on) { return on ? Say("あり", "ON") : Say("なし", "OFF"); }
-
 /// Plain on opening, and with one decimal after a press.
 std::string Number(float value, When when) {
-  return when == When::kOpening ? FloatText(value) : FixedText(value, 1);
-}
-
-std::string AimCamera(const char* japanese, const char* english, When when) {
-  return Say("AIMカメラ", when == When::kOpening ? "AimCamera\n" : "Aim Camera\n") +
-         Say(japanese, english);
-}
-
-std::string HeadSize(const char* japanese, const char* english, float size) {
-  return Say("頭のサイズ\n(", "Head Size\n(") + Say(japanese, english) + ")\n" + FloatText(size);
+  return when == kOpening ? FloatText(value) : FixedText(value, 1);
 }
 
 std::string ClothName(int cloth) {
@@ -63,26 +50,28 @@ std::string ClothName(int cloth) {
 }  // namespace
 
 std::string Volume() {
-  if (setup.volume != 0 && setup.volume != 1) return "";
-  return Say("音\n", "Sound\n") + OnOff(setup.volume == 1);
+  if (setup.volume == 0) return Say("音\nOFF", "Sound\nOFF");
+  return setup.volume == 1 ? Say("音\nON", "Sound\nON") : "";
 }
 
 std::string Resolution(When when) {
-  const std::string name = Say("解像度\n", "Resolution\n");
-  if (setup.resolution == 1) return name + Say("高", "High");
-  if (setup.resolution == 0.5f) return name + Say("中", "Middle");
-  if (when == When::kOpening) return name + Say("低", "low");
-  return setup.resolution == 0.3f ? name + Say("低", "Low") : "";
+  if (setup.resolution == 1) return Say("解像度\n高", "Resolution\nHigh");
+  if (setup.resolution == 0.5f) return Say("解像度\n中", "Resolution\nMiddle");
+  if (when == kOpening) return Say("解像度\n低", "Resolution\nlow");
+  return setup.resolution == 0.3f ? Say("解像度\n低", "Resolution\nLow") : "";
 }
 
-std::string Fps() { return "FPS\n" + OnOff(setup.fps); }
+std::string Fps() { return setup.fps ? "FPS\nON" : "FPS\nOFF"; }
 
 std::string HairPhys(When when) {
-  return Say("髪物理\n", when == When::kOpening ? "Hair Physics\n" : "HairPhysics\n") +
-         OnOff(setup.hairPhys);
+  if (setup.hairPhys)
+    return Say("髪物理\nON", when == kOpening ? "Hair Physics\nON" : "HairPhysics\nON");
+  return Say("髪物理\nOFF", when == kOpening ? "Hair Physics\nOFF" : "HairPhysics\nOFF");
 }
 
-std::string Shadow() { return Say("影\n", "Shadow\n") + OnOff(setup.shadow); }
+std::string Shadow() {
+  return setup.shadow ? Say("影\nON", "Shadow\nON") : Say("影\nOFF", "Shadow\nOFF");
+}
 
 std::string OutLine() {
   return Pick({{"キャラ枠線\nなし", "Chara OutLine\nOFF"},
@@ -93,14 +82,14 @@ std::string OutLine() {
 }
 
 std::string FrameRate() {
-  const bool fixed = setup.frameRate == 30 || setup.frameRate == 60;
-  return Say("フレームレート\n", "FrameRate\n") +
-         (fixed ? std::to_string(setup.frameRate) + "FPS" : Say("垂直同期", "vsync"));
+  if (setup.frameRate == 30) return Say("フレームレート\n30FPS", "FrameRate\n30FPS");
+  if (setup.frameRate == 60) return Say("フレームレート\n60FPS", "FrameRate\n60FPS");
+  return Say("フレームレート\n垂直同期", "FrameRate\nvsync");
 }
 
 std::string RenderFrameRate() {
-  if (setup.renderFrameRate != 1 && setup.renderFrameRate != 2) return "";
-  return Say("描画回数\n", "Render\nFrameRate\n") + (setup.renderFrameRate == 1 ? "Full" : "Haif");
+  if (setup.renderFrameRate == 1) return Say("描画回数\nFull", "Render\nFrameRate\nFull");
+  return setup.renderFrameRate == 2 ? Say("描画回数\nHaif", "Render\nFrameRate\nHaif") : "";
 }
 
 std::string Visibility(When when) {
@@ -110,16 +99,22 @@ std::string Visibility(When when) {
 std::string SkyAngle() { return Say("空の角度\n", "SkyAngle\n") + FixedText(setup.skyAngle, 1); }
 
 std::string Weather(int weatherNum) {
-  return Say("天気\n", "Weather\n") +
-         Pick({{"晴れ", "Sunny"}, {"雨", "Rain"}, {"雷雨", "Thunderstorm"}, {"雪", "Snow"}},
+  return Pick({{"天気\n晴れ", "Weather\nSunny"},
+               {"天気\n雨", "Weather\nRain"},
+               {"天気\n雷雨", "Weather\nThunderstorm"},
+               {"天気\n雪", "Weather\nSnow"}},
               weatherNum);
 }
 
 std::string WeatherChange() {
-  return Say("天気変化\n", "Weather Change\n") + WithOrWithout(WeatherManager::weatherChange);
+  return WeatherManager::weatherChange ? Say("天気変化\nあり", "Weather Change\nON")
+                                       : Say("天気変化\nなし", "Weather Change\nOFF");
 }
 
-std::string Fog() { return "Lighting Fog\n" + WithOrWithout(TimeManager::fog); }
+std::string Fog() {
+  return TimeManager::fog ? Say("Lighting Fog\nあり", "Lighting Fog\nON")
+                          : Say("Lighting Fog\nなし", "Lighting Fog\nOFF");
+}
 
 std::string Train() {
   return setup.train ? Say("電車あり", "With train") : Say("電車なし", "no train");
@@ -129,7 +124,9 @@ std::string Students() {
   return Say("生徒\n", "Student\n") + std::to_string(setup.student) + Say("人", "people");
 }
 
-std::string Civilians() { return Say("通行人 ", "Civilian ") + WithOrWithout(setup.civilian); }
+std::string Civilians() {
+  return setup.civilian ? Say("通行人 あり", "Civilian ON") : Say("通行人 なし", "Civilian OFF");
+}
 
 std::string Police() {
   return Say("警察\n", "Police\n") + std::to_string(setup.police) + Say("人", "people");
@@ -156,23 +153,28 @@ std::string RotateSpeed() {
 }
 
 std::string AimDistance(When when) {
-  return AimCamera("距離\n", "Distance\n", when) + Number(setup.aimCameraDistance, when);
+  const char* english = when == kOpening ? "AimCamera\nDistance\n" : "Aim Camera\nDistance\n";
+  return Say("AIMカメラ距離\n", english) + Number(setup.aimCameraDistance, when);
 }
 
 std::string AimHeight(When when) {
-  return AimCamera("高さ\n", "Height\n", when) + FixedText(setup.aimCameraHeight, 1);
+  const char* english = when == kOpening ? "AimCamera\nHeight\n" : "Aim Camera\nHeight\n";
+  return Say("AIMカメラ高さ\n", english) + FixedText(setup.aimCameraHeight, 1);
 }
 
 std::string AimOffset(When when) {
-  return AimCamera("\nRight Offset\n", "Right Offset\n", when) +
-         Number(setup.aimCameraOffset, when);
+  const char* english =
+      when == kOpening ? "AimCamera\nRight Offset\n" : "Aim Camera\nRight Offset\n";
+  return Say("AIMカメラ\nRight Offset\n", english) + Number(setup.aimCameraOffset, when);
 }
 
 std::string WalkMode() {
   return Say("歩行モード\n", "Walk Mode\n") + NameOf(Player<kThirdPersonInput>()->walkMode);
 }
 
-std::string Kick() { return Say("キック\n", "Kick\n") + WithOrWithout(setup.attack); }
+std::string Kick() {
+  return setup.attack ? Say("キック\nあり", "Kick\nON") : Say("キック\nなし", "Kick\nOFF");
+}
 
 std::string VrmFace() {
   return Say("顔を変更\nタイプ ", "Face Change\nType ") +
@@ -189,11 +191,19 @@ std::string Expression() {
          NameOf(static_cast<::Expression>(FaceController::blendShape.Value()));
 }
 
-std::string PlayerHead() { return HeadSize("プレイヤー", "Player", CharacterManager::headSize); }
+std::string PlayerHead() {
+  return Say("頭のサイズ\n(プレイヤー)\n", "Head Size\n(Player)\n") +
+         FloatText(CharacterManager::headSize);
+}
 
-std::string NpcHead() { return HeadSize("NPC", "NPC", CharacterManager::headSizeN); }
+std::string NpcHead() {
+  return Say("頭のサイズ\n(NPC)\n", "Head Size\n(NPC)\n") + FloatText(CharacterManager::headSizeN);
+}
 
-std::string EnemyHead() { return HeadSize("敵その他", "Enemy", CharacterManager::headSizeE); }
+std::string EnemyHead() {
+  return Say("頭のサイズ\n(敵その他)\n", "Head Size\n(Enemy)\n") +
+         FloatText(CharacterManager::headSizeE);
+}
 
 std::string PlayerHeight() { return FloatText(CharacterManager::heightSize); }
 

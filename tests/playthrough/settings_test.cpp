@@ -14,6 +14,7 @@
 #include "interface/hud/ui_manager.h"
 #include "npc/behaviour/npc_behaviour.h"
 #include "npc/population/person_manager.h"
+#include "npc/spawners/police_manager.h"
 #include "npc/spawners/town_spawners.h"
 #include "platform/animation/animator.h"
 #include "platform/audio/audio_source.h"
@@ -159,7 +160,7 @@ std::vector<Option> Options() {
            Count("Aim Camera\nDistance\n{:.1f}", 0, 4, 0.5f),
        [] { return AimFocus().distance; }},
       {"System", "AimHeight", "AimCamera\nHeight\n1.6",
-       Count("Aim Camera\nHeight\n{:.1f}", 1.7f, 1.9f, 0.1f) +
+       Count("Aim Camera\nHeight\n{:.1f}", 1.7f, 2, 0.1f) +
            Count("Aim Camera\nHeight\n{:.1f}", 0, 1.6f, 0.1f),
        [] { return AimFocus().height; }},
       {"System", "AimOffset", "AimCamera\nRight Offset\n0.2",
@@ -218,11 +219,17 @@ void WaitForPeople(Playtest& game) {
   game.WaitUntil([] { return !Manager<PersonManager>()->npcBehaviour.empty(); });
 }
 
+/// The default haircut has nothing that could swing.
+void StartWithPonytail(Playtest& game) {
+  PlayerData::playerData.hair = 2;
+  game.StartNewGame();
+  WaitForPeople(game);
+}
+
 TEST(Settings, EveryOptionGoesRoundItsCycleAndTheStoredOnesOutliveARelaunch) {
   Profile profile;
   profile.Launch([&](Playtest& game) {
-    game.StartNewGame();
-    WaitForPeople(game);
+    StartWithPonytail(game);
     for (const Option& option : Options()) {
       SCOPED_TRACE(option.button);
       OpenTab(game, option.tab);
@@ -240,8 +247,7 @@ TEST(Settings, EveryOptionGoesRoundItsCycleAndTheStoredOnesOutliveARelaunch) {
     }
   });
   profile.Launch([&](Playtest& game) {
-    game.StartNewGame();
-    WaitForPeople(game);
+    StartWithPonytail(game);
     for (const Option& option : Options()) {
       SCOPED_TRACE(option.button);
       const bool takesEffectAtLaunch = option.stored && option.button != std::string("OutLine");
@@ -301,6 +307,23 @@ TEST(Settings, HeightsStopOrWrapAtTheirLimits) {
   expect("P_Height_Val", "+", game.PlayerObject(), {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 1});
   expect("N_Height_Val", "-", FirstNpc(), {0.5f});
   expect("N_Height_Val", "+", FirstNpc(), {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 10});
+}
+
+TEST(Settings, NoPoliceAndNoPoliceCarsSendAwayThoseWhoAreOut) {
+  Playtest game;
+  game.StartNewGame();
+  Manager<PoliceManager>()->SpawnPoliceNums();
+  game.WaitUntil(
+      [] { return PoliceManager::spawn.Value() == 2 && Object::FindWithTag("PoliceCar"); }, 30);
+  SetupData::setupData.police = SetupData::POLICE_NUM;
+  OpenTab(game, "System");
+  for (const char* button : {"Police", "PoliceCar", "PoliceCar"}) game.TapNamed(button);
+  game.Tap("Close");
+  game.Wait(2);
+  for (const char* tag : {"Police", "SpawnPolice", "PoliceCar"})
+    EXPECT_FALSE(Object::FindWithTag(tag)) << tag;
+  EXPECT_EQ(PoliceManager::spawn.Value(), 0);
+  EXPECT_EQ(PoliceManager::spawnCar.Value(), 0);
 }
 
 TEST(Settings, TheKickTakesFiveClearedMissions) {

@@ -50,10 +50,6 @@ bool TouchControls::Pressed(std::string_view button) {
   return Held(button) && !ButtonNamed(button).wasHeld;
 }
 
-bool TouchControls::Released(std::string_view button) {
-  return !Held(button) && ButtonNamed(button).wasHeld;
-}
-
 Key TouchControls::KeyOf(std::string_view button) { return ButtonNamed(button).key; }
 
 void TouchControls::BeginFrame() {

@@ -17,7 +17,6 @@ class TouchControls {
   static bool Held(std::string_view button);
   /// Went down in this frame.
   static bool Pressed(std::string_view button);
-  static bool Released(std::string_view button);
 
   /// The key that presses a button; posting it to Input works without any control on screen.
   static Key KeyOf(std::string_view button);
