@@ -295,8 +295,8 @@ void AddSmokeTrail(Object& object) {
 }
 
 void AddBlaze(Object& object) {
-  AddFlames(object, 1, 0.7f);
-  AddSmoke(object, 1, 0.45f, palette::kAsphalt, 1.5f);
+  AddFlames(object, 2, 0.95f);
+  AddSmoke(object.AddChild("Smoke", kUp), 1, 0.6f, palette::kAsphalt, 1.5f);
   for (const Ref<ParticleSystem>& part : object.GetAllInChildren<ParticleSystem>()) {
     part->settings.looping = true;
   }

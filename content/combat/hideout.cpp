@@ -118,10 +118,10 @@ void PostGunman(const plan::Lot& warehouse, Vec3 post) {
 }  // namespace
 
 void RegisterBreakables() {
-  RegisterDebris("Debris/Crate", kPaleWood);
+  RegisterDebris(kSplintersKey, kPaleWood);
   RegisterDebris("Debris/Drum", kRed);
   Assets::RegisterObject("Breakable/Crate", [](Object& object) {
-    Hit& hit = BuildBreakable(object, Crate(), 50, "Debris/Crate");
+    Hit& hit = BuildBreakable(object, Crate(), 50, kSplintersKey);
     hit.deathEffectName = Hit::DeathEffectName::HIT_A;
     hit.deathSound = Noise::CRASH_EXPLOSION;
   });
@@ -144,6 +144,9 @@ void AddHideout(Object& manager) {
   for (const plan::Spot& spot : kBarriers) AddBarrier(spot);
   for (const Vec3 place : kCrates) {
     Assets::Template("Breakable/Crate")->Copy(place, Euler(0, place.x * 3, 0));
+  }
+  for (const Vec3 place : {Vec3(48.5f, 0.05f, -89), {49.2f, 0.05f, -88.4f}}) {
+    Assets::Template("OBJECT_Plank")->Copy(place, Euler(0, place.x * 40, 90));
   }
   for (const Vec3 place : kDrums) Assets::Template("Breakable/Drum")->Copy(place, {});
 }

@@ -2,6 +2,8 @@
 
 class Object;
 
+inline constexpr char kSplintersKey[] = "Debris/Crate";
+
 /// The crate and the fuel drum.
 void RegisterBreakables();
 

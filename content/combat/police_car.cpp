@@ -77,6 +77,11 @@ void MakeWreckable(Object& car, Object& siren, Object& driver) {
   wreck.onBroken.Bind(car.Get<CarDriver>(), &Component::SetEnabled, false);
   wreck.onBroken.Bind(car.Get<CarController>(), &CarController::KillEngine);
   wreck.onBroken.Bind(siren, &Object::SetActive, false);
+  wreck.onBroken.Bind(car.Child("Chassis"), [](Object& chassis) {
+    for (const Ref<Renderer>& part : chassis.GetAllInChildren<Renderer>()) {
+      part->Tint(palette::kAsphalt.Shaded(0.8f));
+    }
+  });
   wreck.onBroken.Bind(driver, &Object::SetActive, false);
   wreck.onBroken.Bind(fire, &Object::SetActive, true);
 

@@ -125,6 +125,11 @@ Shape arms::BatNails() {
   return bat;
 }
 
+Shape arms::Plank() {
+  return Block({0.05f, 1.1f, 0.075f}, kPaleWood, 0.006f).At({0, -0.18f, 0}) +
+         Block({0.056f, 0.26f, 0.081f}, kWhite, 0.008f).At({0, -0.16f, 0});
+}
+
 Shape arms::Shovel() {
   const Shape scoop = ExtrudeSide({{-0.095f, 0.5f},
                                    {0.095f, 0.5f},

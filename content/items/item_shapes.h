@@ -25,6 +25,7 @@ Shape IronPipe();
 Shape Bat();
 Shape BatNails();
 Shape Shovel();
+Shape Plank();
 Shape Rifle();
 Shape ShotGun();
 Shape RocketLauncher();

@@ -3,14 +3,17 @@
 #include <map>
 
 #include "combat/melee/melee_weapon.h"
+#include "combat/props/object_manager.h"
 #include "content/clips/measures.h"
 #include "content/combat/guns.h"
+#include "content/combat/hideout.h"
 #include "content/items/item_shapes.h"
 #include "content/items/shape_icon.h"
 #include "content/palette.h"
 #include "foundation/records/item_data.h"
 #include "platform/assets/assets.h"
 #include "platform/kits/animal/attack_trigger.h"
+#include "platform/kits/destructible/destructible.h"
 #include "platform/physics/physics.h"
 #include "platform/render/material.h"
 #include "platform/render/renderer.h"
@@ -50,6 +53,7 @@ constexpr MeleeModel kMeleeModels[] = {
     {"BatNails", arms::BatNails, 45, 8, 12},
     {"MeatCleaver", arms::MeatCleaver, 40, 3, 15},
 };
+constexpr MeleeModel kPlank{"Plank", arms::Plank, 18, 5, 5};
 constexpr MeleeModel kShovel{"Shovel", arms::Shovel, 20, 5, 5};
 
 struct PlainModel {
@@ -113,6 +117,16 @@ void BuildMeleeWeapon(Object& object, const MeleeModel& model, const ItemData& r
   item.attackTrigger = object.Add<AttackTrigger>();
   item.attackTrigger->damage = model.damage;
   item.attackTrigger->SetEnabled(false);
+}
+
+/// A makeshift club, which splinters after some thirty blows.
+void BuildPlank(Object& object) {
+  BuildMeleeWeapon(object, kPlank,
+                   {"Plank", "角材", 0, Category::OBJECT, Type::MELEE_WEAPON, Hand::TWO_HAND,
+                    Motion::TOWHAND_ATK_0});
+  auto& wear = object.Add<Destructible>();
+  wear.remains = {Assets::Template(kSplintersKey)};
+  object.Add<ObjectManager>().destructible = wear;
 }
 
 void BuildGun(Object& object, const PlainModel& model) {
@@ -239,6 +253,7 @@ void RegisterItems() {
                      {"Shovel", "ショベル", 0, Category::OBJECT, Type::MELEE_WEAPON, Hand::TWO_HAND,
                       Motion::TOWHAND_ATK_2});
   });
+  Assets::RegisterObject("OBJECT_Plank", BuildPlank);
   Assets::RegisterObject("OBJECT_Ball", BuildBall);
   for (int number = 0; number < kSchoolBagCount; ++number) {
     Assets::RegisterObject(SchoolBagKey(number), [=](Object& object) { BuildBag(object, number); });

@@ -20,10 +20,6 @@ bool NamedAnyOf(const Object& object, std::initializer_list<std::string_view> na
   return std::ranges::find(names, object.Name()) != names.end();
 }
 
-std::string ActionPrompt(const std::string& japanese, const std::string& english) {
-  return "(Action)" + TextLocalizer::textSet(japanese, english);
-}
-
 }  // namespace
 
 bool IsStayObject(const Object& object) {
@@ -69,19 +65,20 @@ void ActionHandler::OnTriggerEnter(Collider& other) {
 void ActionHandler::OfferProp(Object& sensed) {
   const std::string& name = sensed.Name();
   if (name == "SushiActionPoint") {
-    Offer(sensed, ActionPrompt("寿司を握る", "Make sushi"));
+    Offer(sensed, TextLocalizer::textSet("(Action)寿司を握る", "(Action)Make sushi"));
   } else if (name == "ClothItem") {
     Offer(sensed, fmt::format("(Action)Buy ({}円)", sensed.Get<ClothTicket>()->price));
   } else if (name == "PushDown" && sensed.Get<PushDown>()->stayPoint->nb) {
-    Offer(sensed, ActionPrompt("突き落とす", "Push down"));
+    Offer(sensed, TextLocalizer::textSet("(Action)突き落とす", "(Action)Push down"));
   } else if (name == "NPC_PutSet" && dakko) {
-    Offer(sensed, ActionPrompt("配置する", "Put"));
+    Offer(sensed, TextLocalizer::textSet("(Action)配置する", "(Action)Put"));
   } else if (name == "Incinerator") {
-    Offer(sensed, carry ? ActionPrompt("捨てる", "Dispose") : ActionPrompt("閉める", "Close"));
+    Offer(sensed, carry ? TextLocalizer::textSet("(Action)捨てる", "(Action)Dispose")
+                        : TextLocalizer::textSet("(Action)閉める", "(Action)Close"));
   } else if (name == "IncineratorSwitch") {
-    Offer(sensed, ActionPrompt("ゴミを燃やす", "Burn garbage"));
+    Offer(sensed, TextLocalizer::textSet("(Action)ゴミを燃やす", "(Action)Burn garbage"));
   } else if (name == "Tobibako") {
-    Offer(sensed, ActionPrompt("跳び箱をする", "Vault box"));
+    Offer(sensed, TextLocalizer::textSet("(Action)跳び箱をする", "(Action)Vault box"));
   }
 }
 
@@ -89,7 +86,7 @@ void ActionHandler::OfferBody(Object& part) {
   const Object& body = part.Root();
   if (carry || &body == &Owner() || !body.Get<RagdollManager>()) return;
   if (!Contains(part.Name(), "Head")) return;
-  Offer(part, ActionPrompt("担ぐ", "Caryy"));
+  Offer(part, TextLocalizer::textSet("(Action)担ぐ", "(Action)Caryy"));
   LookAt(part, part);
 }
 

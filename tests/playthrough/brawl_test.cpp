@@ -184,6 +184,32 @@ TEST_F(Brawl, ABladeHitsOnceWithEachSwing) {
   }
 }
 
+TEST_F(Brawl, APlankWearsOutAndLeavesThePlayerToKick) {
+  NpcBehaviour& npc = Recruit(Temper::ESCAPE);
+  npc.Record().hp = 10000;
+  const Ref<Object> plank = game.Nearest("OBJECT_Plank(Clone)");
+  game.ArrangePlayerNear(plank, 3);
+  game.WalkTo(plank, 0.6f);
+  game.WaitForText("(Action)Pickup");
+  game.Press("Action");
+  const Ref<Object> held = Player<PickUpHandler>()->pickupItem;
+  ASSERT_TRUE(held);
+
+  int blows = 0;
+  for (; held && blows < 60; ++blows) {
+    ArrangeStanding(game, npc, kRing);
+    SquareUp();
+    Strike(game);
+  }
+  EXPECT_FALSE(held);
+  EXPECT_GE(blows, 10);
+
+  ArrangeStanding(game, npc, kRing);
+  const float before = npc.Record().hp;
+  Strike(game);
+  EXPECT_GE(before - npc.Record().hp, StatusManager::legStrength.Value());
+}
+
 TEST_F(Brawl, TheAngryFlowerBitesWhoeverComesNear) {
   NpcBehaviour& npc = Recruit(Temper::ESCAPE);
   const float full = npc.Record().hp;

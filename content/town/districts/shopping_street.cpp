@@ -191,7 +191,10 @@ void DressCorners(const Site& world) {
   Hoarding(world.At({54, 4.7f, -12.5f}, 270), Advert::kFestival, 5.2f);
   Hoarding(world.At({6, 1.9f, 16}, 90), Advert::kHotSpring, 3);
   for (const float side : {-1.0f, 1.0f}) {
-    for (const float z : {-12.5f, 12.5f}) Planter(world.At({side * 54.6f, 0, z}, 90), 6);
+    for (const float z : {-12.5f, 12.5f}) {
+      Planter(world.At({side * 54.6f, 0, z}, 90), 6);
+      OfferCover(world.At({side * 54.6f, 0, z}, 90), 0.8f);
+    }
   }
   CapsuleToys(world.At({-19.3f, 0, 7.2f}));
   Cat(world.At({-5, 1.36f, 8}, 300));
@@ -219,6 +222,7 @@ void BuildStationSquare(const Site& world) {
     for (const float x : {10.0f, 13.0f})
       Bench(world.At({side * x, 0, -21.2f}, 180), world.Spots().streetSeats);
     Planter(world.At({side * 11.5f, 0, -20.2f}), 6);
+    OfferCover(world.At({side * 11.5f, 0, -20.2f}), 0.8f);
     LeafyTree(world.At({side * 20, 0, -22.5f}));
     StreetLamp(world.At({side * 7.5f, 0, -21}));
   }

@@ -1,5 +1,7 @@
 #include "content/town/props/street_furniture.h"
 
+#include "platform/kits/enemy_ai/tactics.h"
+
 #include "content/town/kit/paving.h"
 
 namespace town {
@@ -134,7 +136,13 @@ void VendingMachine(const Site& site, Color body) {
               Panel({0.15f, 0.22f}, kSilver).At({0.35f, 0.6f, -0.36f}));
 }
 
+void OfferCover(const Site& site, float distance) {
+  site.Place("CoverPoint", {0, 0, -distance}).Add<CoverPoint>();
+  site.Place("CoverPoint", {0, 0, distance}, 180).Add<CoverPoint>();
+}
+
 void PostBox(const Site& site) {
+  OfferCover(site, 0.75f);
   site.Solid(Lathe({{0.27f, 0},
                     {0.27f, 0.12f},
                     {0.22f, 0.16f},

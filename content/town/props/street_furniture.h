@@ -19,6 +19,8 @@ void ZebraCrossing(const Site& site, float width, float length);
 
 void VendingMachine(const Site& site, Color body);
 void PostBox(const Site& site);
+/// Lets an officer crouch `distance` in front of what stands at the site, or behind it.
+void OfferCover(const Site& site, float distance);
 void LitterBins(const Site& site);
 /// A tall cloth flag outside a shop.
 void Banner(const Site& site, const Sign& sign);
