@@ -3,6 +3,7 @@
 #include "avatar/look/face_controller.h"
 #include "avatar/parts/parts_config.h"
 #include "content/people/looks.h"
+#include "foundation/text/text_localizer.h"
 #include "platform/render/renderer.h"
 
 using namespace people;
@@ -44,11 +45,14 @@ void AddEditableUniform(PartsConfig& parts, CharaType type) {
       cut,
       {.top = white, .bottom = white, .accent = white, .trim = Color::Grey(0.6f), .shoes = white},
       white);
-  const std::pair<const char*, Pieces> pieces[] = {{"Top", {.top = true}},
-                                                   {"Collar", {.collar = true}},
-                                                   {woman ? "Scarf" : "Tie", {.neckwear = true}},
-                                                   {woman ? "Skirt" : "Trousers", {.bottom = true}},
-                                                   {"Shoes", {.shoes = true}}};
+  // The editor's colour panel shows these names.
+  const auto named = TextLocalizer::textSet;
+  const std::pair<std::string, Pieces> pieces[] = {
+      {named("トップス", "Top"), {.top = true}},
+      {named("えり", "Collar"), {.collar = true}},
+      {woman ? named("スカーフ", "Scarf") : named("ネクタイ", "Tie"), {.neckwear = true}},
+      {woman ? named("スカート", "Skirt") : named("ズボン", "Trousers"), {.bottom = true}},
+      {named("靴", "Shoes"), {.shoes = true}}};
   for (const auto& [name, which] : pieces) {
     Object& figure = parts.Owner();
     parts.editableUniform.push_back(

@@ -4,6 +4,7 @@
 #include "content/palette.h"
 #include "content/people/physique.h"
 #include "content/people/toon.h"
+#include "content/wardrobe/hat_room.h"
 #include "platform/assets/assets.h"
 #include "platform/render/renderer.h"
 
@@ -148,10 +149,11 @@ void MouthCover(Sculpt& sculpt, Color color, float reach, float point) {
   });
 }
 
-/// A festival mask, pushed to the side of the head.
-void FestivalMask(Sculpt& sculpt, float side, Color color, Color marks, bool horns) {
+/// A festival mask, pushed to the side of the head; under a hat it hangs over the ear.
+void FestivalMask(Sculpt& sculpt, float side, Color color, Color marks, bool horns, bool hatted) {
   const Surface face =
-      Plain(color).At({side * 0.112f, 0.052f, 0.052f}, {-24, side * 62, side * -8});
+      hatted ? Plain(color).At({side * 0.124f, -0.075f, 0.012f}, {4, side * 80, 0}, Vec3(0.8f))
+             : Plain(color).At({side * 0.112f, 0.052f, 0.052f}, {-24, side * 62, side * -8});
   sculpt.Ball({}, {0.058f, 0.068f, 0.028f}, sculpt.Pick(8, 5), face);
   if (!horns) sculpt.Ball({0, -0.032f, 0.026f}, {0.02f, 0.017f, 0.024f}, 5, face);
   for (const float x : {1, -1}) {
@@ -166,16 +168,16 @@ void FestivalMask(Sculpt& sculpt, float side, Color color, Color marks, bool hor
   }
 }
 
-void SculptMask(Sculpt& sculpt, Mask mask) {
+void SculptMask(Sculpt& sculpt, Mask mask, bool hatted) {
   switch (mask) {
     case Mask::kWhite:
       return MouthCover(sculpt, kWhite, 62, 0);
     case Mask::kBlack:
       return MouthCover(sculpt, kCharcoal, 62, 0);
     case Mask::kFox:
-      return FestivalMask(sculpt, 1, kWhite, kRed, false);
+      return FestivalMask(sculpt, 1, kWhite, kRed, false, hatted);
     case Mask::kOgre:
-      return FestivalMask(sculpt, -1, kRed, kInk, true);
+      return FestivalMask(sculpt, -1, kRed, kInk, true, hatted);
     case Mask::kEyePatch:
       sculpt.Ball({}, {0.032f, 0.027f, 0.008f}, sculpt.Pick(8, 4),
                   Plain(kInk).At({0.044f, kEyeY, 0.096f}, {0, 20, 0}));
@@ -237,29 +239,35 @@ void SculptGlasses(Sculpt& sculpt, Glasses glasses) {
   });
 }
 
-void SculptHeadphones(Sculpt& sculpt) {
+/// Under a hat, the band goes round the back of the head.
+void SculptHeadphones(Sculpt& sculpt, bool hatted) {
+  const Surface plastic =
+      hatted ? Plain(kWhite).At({0, -0.052f, -0.02f}, {-95, 0, 0}) : Plain(kWhite);
   sculpt.Mirrored([&] {
     std::vector<Bead> band;
     for (int i = 0, steps = sculpt.Pick(5, 2); i <= steps; ++i) {
       const float angle = Radians(105.0f * i / steps);
       band.push_back({{0.129f * std::sin(angle), 0.133f * std::cos(angle), 0}, 0.007f});
     }
-    sculpt.Tube(band, 4, Plain(kWhite), kForward, 2);
+    sculpt.Tube(band, 4, plastic, kForward, 2);
     sculpt.Ball({0.118f, -0.052f, 0}, {0.026f, 0.046f, 0.042f}, sculpt.Pick(8, 4), Plain(kTeal));
   });
 }
 
-void SculptTrinket(Sculpt& sculpt, Trinket trinket) {
+void SculptTrinket(Sculpt& sculpt, Trinket trinket, bool hatted) {
   switch (trinket) {
     case Trinket::kCatEars:
       return sculpt.Mirrored([&] {
-        const Surface ear = Plain(kCharcoal).At({0.07f, 0.088f, 0.02f}, {0, 10, -28});
+        // They peep out from under a brim.
+        const Surface ear = hatted ? Plain(kCharcoal).At({0.1f, -0.022f, 0.02f}, {0, 10, -108})
+                                   : Plain(kCharcoal).At({0.07f, 0.088f, 0.02f}, {0, 10, -28});
         sculpt.Plate({{-0.045f, -0.01f}, {0, 0.088f}, {0.045f, -0.01f}}, 0.04f, ear);
         sculpt.Plate({{-0.024f, 0.005f}, {0, 0.062f}, {0.024f, 0.005f}}, 0.02f,
                      ear.In(kSakura).At({0, 0, 0.013f}));
       });
     case Trinket::kHairBow: {
-      const Surface silk = Plain(kRed).At({0, 0.085f, -0.105f}, {32, 0, 0});
+      const Surface silk = hatted ? Plain(kRed).At({0, -0.085f, -0.135f}, {}, Vec3(0.8f))
+                                  : Plain(kRed).At({0, 0.085f, -0.105f}, {32, 0, 0});
       sculpt.Ball({}, Vec3(0.022f), 5, silk);
       return sculpt.Mirrored([&] {
         sculpt.Plate({{0, 0}, {0.085f, 0.072f}, {0.122f, 0.02f}, {0.1f, -0.03f}}, 0.04f, silk);
@@ -267,7 +275,7 @@ void SculptTrinket(Sculpt& sculpt, Trinket trinket) {
       });
     }
     case Trinket::kHeadphones:
-      return SculptHeadphones(sculpt);
+      return SculptHeadphones(sculpt, hatted);
     case Trinket::kBackpack:
       sculpt.Loft({{0.135f, 0, -0.13f, -0.13f},
                    {0.115f, 0.08f, -0.085f, -0.17f, false, 0, 3},
@@ -326,10 +334,13 @@ void RegisterSeries(Parts parts) {
 
 void BuildAccessory(Object& root, Hat hat) {
   Finish(root, [=](Sculpt& sculpt) { SculptHat(sculpt, hat); });
+  root.Add<TakesHeadroom>();
 }
 
 void BuildAccessory(Object& root, Mask mask) {
-  Finish(root, [=](Sculpt& sculpt) { SculptMask(sculpt, mask); });
+  Finish(root, [=](Sculpt& sculpt) { SculptMask(sculpt, mask, false); });
+  if (mask != Mask::kFox && mask != Mask::kOgre) return;
+  AddHattedShape(root, Sculpt::Make([=](Sculpt& sculpt) { SculptMask(sculpt, mask, true); }));
 }
 
 void BuildAccessory(Object& root, Glasses glasses) {
@@ -340,7 +351,9 @@ void BuildAccessory(Object& root, Glasses glasses) {
 }
 
 void BuildAccessory(Object& root, Trinket trinket) {
-  Finish(root, [=](Sculpt& sculpt) { SculptTrinket(sculpt, trinket); });
+  Finish(root, [=](Sculpt& sculpt) { SculptTrinket(sculpt, trinket, false); });
+  if (trinket > Trinket::kHeadphones) return;  // worn on the body
+  AddHattedShape(root, Sculpt::Make([=](Sculpt& sculpt) { SculptTrinket(sculpt, trinket, true); }));
 }
 
 void RegisterAccessories() {

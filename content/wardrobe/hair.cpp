@@ -2,6 +2,7 @@
 
 #include "content/people/physique.h"
 #include "content/people/toon.h"
+#include "content/wardrobe/hat_room.h"
 #include "platform/assets/assets.h"
 #include "platform/kits/spring_bone/spring_bone.h"
 #include "platform/render/drawing.h"
@@ -224,21 +225,23 @@ void AddCombedBack(Sculpt& sculpt, const Hairstyle& style, Color dye) {
               sculpt.Pick(8, 4), Strands(dye), kUp, 0.8f);
 }
 
-void AddKnots(Sculpt& sculpt, Tail tail, Color dye) {
-  const int sides = sculpt.Pick(8, 4);
-  if (tail == Tail::kBun)
-    sculpt.Ball({0, -0.005f, -0.145f}, {0.055f, 0.052f, 0.045f}, sides, Strands(dye));
-  if (tail == Tail::kTopknot) sculpt.Ball({0, 0.125f, -0.055f}, Vec3(0.045f), sides, Strands(dye));
+/// Under a hat they are tied at the nape.
+void AddKnots(Sculpt& sculpt, Tail tail, Color dye, bool hatted) {
+  const auto knot = [&](Vec3 high, Vec3 low, Vec3 radii) {
+    sculpt.Ball(hatted ? low : high, radii, sculpt.Pick(8, 4), Strands(dye));
+  };
+  constexpr Vec3 kNape{0, -0.068f, -0.13f};
+  if (tail == Tail::kBun) knot({0, -0.005f, -0.145f}, kNape, {0.055f, 0.052f, 0.045f});
+  if (tail == Tail::kTopknot) knot({0, 0.125f, -0.055f}, kNape, Vec3(0.045f));
   if (tail == Tail::kBuns) {
     sculpt.Mirrored([&] {
-      sculpt.Ball({0.098f, 0.088f, -0.03f}, Vec3(0.046f), sides, Strands(dye));
+      knot({0.098f, 0.088f, -0.03f}, {0.088f, -0.062f, -0.088f}, Vec3(0.046f));
     });
   }
 }
 
-void AddCrown(Sculpt& sculpt, const Hairstyle& style, Color dye) {
-  AddCap(sculpt, style, dye);
-  AddKnots(sculpt, style.tail, dye);
+/// Whatever rises from the crown, and so has no room under a hat.
+void AddPeaks(Sculpt& sculpt, const Hairstyle& style, Color dye) {
   if (FringeLocks(style.fringe).empty()) AddCombedBack(sculpt, style, dye);
   const int tufts = style.shag < 0.65f ? 0 : static_cast<int>(style.shag * sculpt.Pick(11, 5));
   for (int i = 0; i < tufts; ++i) {
@@ -246,14 +249,37 @@ void AddCrown(Sculpt& sculpt, const Hairstyle& style, Color dye) {
     const Vec3 lean = Normalized(Flat(OnStrand(azimuth, 1, 0))) * 0.45f + Vec3(0, 0, -0.3f);
     AddTuft(sculpt, azimuth, run, 0.034f, 0.04f + 0.03f * style.shag, lean, dye);
   }
-  if (!sculpt.Near()) return;
-  for (const Lock& lock : LocksOf(style)) AddLock(sculpt, lock, dye);
-  if (!style.cowlick) return;
+  if (!sculpt.Near() || !style.cowlick) return;
   sculpt.Tube({{{0, 0.11f, 0}, 0.004f},
                {{0.006f, 0.15f, 0.008f}, 0.008f},
                {{0.03f, 0.17f, 0.03f}, 0.008f},
                {{0.06f, 0.155f, 0.05f}, 0}},
               3, Strands(dye));
+}
+
+std::shared_ptr<Mesh> CrownMesh(const Hairstyle& style, Color dye, bool hatted) {
+  return Sculpt::Make([&](Sculpt& sculpt) {
+    AddCap(sculpt, style, dye);
+    AddKnots(sculpt, style.tail, dye, hatted);
+    if (!hatted) AddPeaks(sculpt, style, dye);
+    if (!sculpt.Near()) return;
+    for (const Lock& lock : LocksOf(style)) {
+      const bool liftsOffTheCrown = lock.drop < 0 && lock.flare > 0;
+      if (!hatted || !liftsOffTheCrown) AddLock(sculpt, lock, dye);
+    }
+  });
+}
+
+bool IsTiedHigh(Tail tail) {
+  using enum Tail;
+  return tail == kPony || tail == kSidePony || tail == kTwins || tail == kCurls;
+}
+
+bool FitsUnderAHat(const Hairstyle& style) {
+  using enum Tail;
+  const bool knotted = style.tail == kBun || style.tail == kBuns || style.tail == kTopknot;
+  return !knotted && !IsTiedHigh(style.tail) && style.shag == 0 && !style.cowlick &&
+         !FringeLocks(style.fringe).empty();
 }
 
 using Strand = std::vector<Bead>;
@@ -415,12 +441,13 @@ void RegisterHairMaterial() { Assets::Register<Material>("Hair_Mat", HairMateria
 
 void BuildHair(Object& root, const Hairstyle& style, Color dye) {
   const auto material = Assets::Load<Material>("Hair_Mat");
-  root.Add<MeshRenderer>(Sculpt::Make([&](Sculpt& sculpt) { AddCrown(sculpt, style, dye); }),
-                         material)
-      .farDistance = kNearPeople;
+  root.Add<MeshRenderer>(CrownMesh(style, dye, false), material).farDistance = kNearPeople;
   if (const std::vector<Strand> tails = TailsOf(style.tail); !tails.empty()) {
     AddTails(root, tails, dye, material);
   }
+  if (FitsUnderAHat(style)) return;
+  MakesRoomForHat& room = AddHattedShape(root, CrownMesh(style, dye, true));
+  if (IsTiedHigh(style.tail)) room.scalp = root.Child("Scalp");
 }
 
 }  // namespace people

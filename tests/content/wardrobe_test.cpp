@@ -217,6 +217,35 @@ TEST_F(Wardrobe, EveryHairstyleAndAccessoryIsPutOn) {
   studio.SaveSheet("accessories", 8);
 }
 
+TEST_F(Wardrobe, HairAndAccessoriesDuckUnderAHatAndComeBackWithoutIt) {
+  constexpr float kCrownOfTheLowestHat = 0.128f;  // metres above the middle of the skull
+  const auto topOf = [](const InstanceHandle& part) {
+    return part.Result()->Get<MeshRenderer>()->SharedMesh()->MeasureBounds().max.y;
+  };
+  for (const auto& [type, count] : {std::pair(AOI, 36), std::pair(TAICHI, 24)}) {
+    for (int i = 0; i < count; ++i) {
+      const auto& held = *Dress(type, {.hair_OP = i, .hat_OP = i % 6}).avatarOptionManager;
+      EXPECT_LT(topOf(held.hairHandle.at(0)), kCrownOfTheLowestHat) << NameOf(type) << i;
+      AddHead(i % 2 ? 50 : 125);
+    }
+  }
+  studio.SaveSheet("hair_under_hats", 12);
+
+  for (int i = 0; i < 10; ++i) {
+    PlayerData look{.hair = i % 6, .hat_OP = i % 6};
+    const bool masked = i % 5 < 2;
+    if (masked) look.mask_OP = 2 + i % 5;
+    if (!masked) look.option = {i % 5 - 2};
+    AvatarOptionManager& held = *Dress(i % 2 ? TAICHI : AOI, look).avatarOptionManager;
+    const InstanceHandle accessory = (masked ? held.maskHandle : held.optionHandle).at(0);
+    EXPECT_LT(topOf(accessory), 0.03f) << i;
+    for (const float yaw : {-35, 35, 130}) AddHead(yaw, 220);
+    AvatarOptionManager::Removed(0, held.hatHandle);
+    EXPECT_GT(topOf(accessory), 0.1f) << i;
+  }
+  studio.SaveSheet("accessories_under_hats", 9);
+}
+
 TEST_F(Wardrobe, EveryExpressionButTheNeutralOnesChangesTheFace) {
   const Mesh& face = *Dress(YUI, {.hair = 2}).meshRenderFace->Get<SkinnedRenderer>()->SharedMesh();
   ASSERT_EQ(face.blendShapes.size(), 18u);
