@@ -40,4 +40,11 @@ inline constexpr char kBikerName[] = "Biker";
 // The joined hands: a disabled HandHolding with its two targets.
 inline constexpr char kHandsTarget[] = "HandsTarget";
 
+// Flags for what is held between blows: a weapon, one in each hand, or one that takes both.
+inline constexpr char kArmed[] = "IsArmed";
+inline constexpr char kPaired[] = "IsPaired";
+inline constexpr char kShouldering[] = "IsShouldering";
+// The gun that is held rests on top of the shoulder.
+inline constexpr char kLauncher[] = "IsLauncher";
+
 }  // namespace controllers

@@ -55,7 +55,15 @@ Shape goods::SchoolBag(Color color) {
   const Shape handle =
       Tube({{-0.04f, 0.29f, 0}, {-0.028f, 0.32f, 0}, {0.028f, 0.32f, 0}, {0.04f, 0.29f, 0}}, 0.006f,
            kDarkWood, 4);
-  return Block({0.25f, 0.29f, 0.1f}, color, 0.02f) + handle +
+  const Shape strap = Tube({{0.07f, 0.27f, 0.04f},
+                            {0.085f, 0.345f, 0.09f},
+                            {0.09f, 0.35f, 0.16f},
+                            {0.1f, 0.29f, 0.225f},
+                            {0.125f, 0.17f, 0.225f},
+                            {0.135f, 0.08f, 0.14f},
+                            {0.1f, 0.04f, 0.04f}},
+                           0.009f, color.Shaded(0.7f), 4);
+  return Block({0.25f, 0.29f, 0.1f}, color, 0.02f) + handle + strap.MirroredX() +
          Block({0.236f, 0.14f, 0.012f}, color.Shaded(0.82f)).At({0, 0.135f, -0.053f}) +
          Block({0.022f, 0.15f, 0.004f}, kDarkWood).At({0.06f, 0.1f, -0.061f}).MirroredX() +
          Panel({0.032f, 0.024f}, kGold).At({0.06f, 0.135f, -0.065f}).MirroredX();

@@ -20,6 +20,7 @@
 #include "platform/ui/graphic.h"
 #include "player/items/item.h"
 #include "player/items/item_effect.h"
+#include "player/items/serving.h"
 
 namespace {
 
@@ -30,8 +31,6 @@ using Motion = ItemData::MotionType;
 
 /// Turns a shape's up into the direction of the thumb.
 constexpr Vec3 kIntoHand{90, 0, 0};
-/// Where the shop puts a meal, from the diner's feet.
-constexpr Vec3 kServedAt{0, 0.5f, 0.35f};
 constexpr float kItemDrawDistance = 25;
 
 struct MeleeModel {
@@ -150,7 +149,12 @@ void RegisterBoost(const std::string& itemId, void (ItemEffect::*begin)(),
 }
 
 void BuildFood(Object& object, const FoodModel& model, Vec3 offset) {
-  FitAsItem(object, model.shape().At(offset), RowOf(model.itemId).Clone());
+  const Shape shape = model.shape().At(offset);
+  Item& item = FitAsItem(object, shape, RowOf(model.itemId).Clone());
+  // However tall it is, its top comes to the mouth.
+  constexpr float kAboveTheFist = 0.055f;
+  const float rise = std::max(kAboveTheFist - shape.MeasureBounds().Size().y / 2, -0.02f);
+  SetGrip(item, item.pos.front() + kForward * rise, kIntoHand);
   auto& effect = object.Add<ItemEffect>();
   effect.recovery = model.recovery;
   effect.actionInstant = Assets::Template(std::string("Boost/") + model.itemId);
@@ -166,7 +170,7 @@ void BuildBag(Object& object, int number) {
                      left ? Hand::SHOULDER_L : Hand::SHOULDER_R, Motion::DEFAULT);
   Item& item = FitAsItem(object, goods::SchoolBag(kColors[number]), row.Clone());
   const float side = left ? -1 : 1;
-  SetGrip(item, {side * 0.01f, -0.01f, -0.155f}, {3, 0, side * -6});
+  SetGrip(item, {0, -0.02f, left ? -0.145f : -0.135f}, {0, 0, side * 3});
 }
 
 void BuildBall(Object& object) {
@@ -212,7 +216,7 @@ void RegisterGoods() {
   }
   for (const FoodModel& model : MealModels()) {
     RegisterItem(model.itemId, model.shape, Euler(-14, 0, 0) * fromAbove, [&model](Object& object) {
-      BuildFood(object, model, measures::kDish - kServedAt);
+      BuildFood(object, model, kForward * (measures::kDish.z - kServingReach));
     });
   }
   for (const PlainModel& model : kGoodsModels) {

@@ -4,6 +4,7 @@
 #include "content/clips/controllers.h"
 #include "content/combat/fighters.h"
 #include "content/people/figure.h"
+#include "content/player/held_weapon_look.h"
 #include "content/rides/rides.h"
 #include "content/scenes/scenes.h"
 #include "content/sounds/sounds.h"
@@ -74,6 +75,7 @@ void BuildPlayer(Object& player, NetworkPlayer::CharaType type) {
   AddMovement(player);
   AddPlayerActions(player);
   FitPlayerForCombat(player);
+  player.Add<HeldWeaponLook>();
   AddBoarding(player);
   AddRiding(player);
 }

@@ -85,7 +85,6 @@ void ShopItemCell::ConsumableUseStay(const std::string& dishId) {
   if (!dish) return;
   ActionHandler& diner = *Player<ActionHandler>();
   Object& plate = dish->Owner();
-  plate.SetLayer(Layer::IgnoreRaycast);
   ServeDish(plate, diner.Owner(), 0.5f);
 
   diner.animator->SetFloat("EatType", eatType);

@@ -44,6 +44,9 @@ void ActionHandler::OnFrame() {
     Owner().SetRotation(Slerp(Owner().Rotation(), facing, 0.1f * Time::Now()));
   }
 
+  // Whoever was being carried may have left the world.
+  if (!dakko && !carry && !animator->InState("None", carryLayer)) CarryPose("None");
+
   if (col && (col->HasTag("Corpse") || !col->Active())) {
     return actionMode == IDLE ? TalkEnd() : UpdateActionMode(IDLE);
   }

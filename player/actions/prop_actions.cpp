@@ -9,6 +9,7 @@
 #include "platform/animation/animator.h"
 #include "platform/physics/rigid_body.h"
 #include "player/actions/action_handler.h"
+#include "player/actions/prompt.h"
 #include "player/camera/k_third_person_camera.h"
 #include "player/facilities/facility_props.h"
 #include "player/movement/k_third_person_controller.h"
@@ -63,6 +64,9 @@ void ActionNpcPutSet::NpcPutSet(ActionHandler& actionHandler) {
   npc.SetPose(Flat(spot.Position()) + kUp * height, LookRotation(spot.Forward()));
   point.nb = npc.Get<NpcBehaviour>();
   point.SetEnabled(true);
+  // The arms are empty now, and the seat must not keep its occupant from being noticed.
+  HidePrompt();
+  actionHandler.DeleteItem(actionHandler.col);
 }
 
 void ActionRegisterSteal::RegisterSteal(ActionHandler& actionHandler) {

@@ -1,5 +1,6 @@
 #include "foundation/missions/mission_data.h"
 #include "platform/animation/animator.h"
+#include "platform/core/enum_names.h"
 #include "platform/physics/collider.h"
 #include "player/actions/action_handler.h"
 #include "player/items/inventory.h"
@@ -47,13 +48,21 @@ Ref<Item> PickUpHandler::TakeFood(const std::string& itemId, bool seated) {
   HasHandPos(equipHandR, food->Owner(), *food);
   if (food->col) food->col->SetEnabled(false);
   actionHandler->animator->SetFloat("EatType", EatTypeOf(food->itemData->motionType, seated));
-  actionHandler->Pose(seated ? "IsSitEat" : "IsEat");
+  // A ride's pose would be lost for the rest of the journey.
+  if (kTpi->inputMode == kThirdPersonInput::InputMode::NORMAL) {
+    actionHandler->Pose(seated ? "IsSitEat" : "IsEat");
+  }
   food->Get<ItemEffect>()->EffectAction();
   return food;
 }
 
 void PickUpHandler::FinishFood(Ref<Item> food) {
-  actionHandler->Pose("None");
+  // Whoever ate in a seat or in bed goes on sitting or lying, and a pose begun since is left alone.
+  const Animator& animator = *actionHandler->animator;
+  const int layer = ActionManager::actionLayer;
+  if (animator.InState("IsEat", layer) || animator.InState("IsSitEat", layer)) {
+    actionHandler->Pose(NameOf(actionHandler->isStayName));
+  }
   if (food) food->Release();
   MissionData::Accomplish(Mission::kUseItem);
 }

@@ -23,6 +23,7 @@ void PlayerVital::OnStart() {
 Routine PlayerVital::VhCheck(float t) {
   while (true) {
     co_await Seconds(t);
+    if (!Enabled()) co_return;
     t = Random::Between(1.0f, 5.0f);
     NpcData& me = *playerManager->playerData;
     me.hungry += 0.3f;
@@ -40,6 +41,7 @@ Routine PlayerVital::VhCheck(float t) {
 Routine PlayerVital::VtCheck(float t) {
   while (true) {
     co_await Seconds(t);
+    if (!Enabled()) co_return;
     t = Random::Between(5.0f, 30.0f);
     NpcData& me = *playerManager->playerData;
     me.toilet += Random::Between(0.1f, 5.0f);

@@ -207,6 +207,25 @@ TEST(OnFoot, SwimmingBuildsStrengthUntilThePlayerIsTooHungry) {
   EXPECT_FALSE(Body().isSwim);
 }
 
+TEST(OnFoot, RunningBuildsVitalityButSneakingDoesNot) {
+  Playtest game;
+  game.StartNewGame();
+  game.ArrangePlayerAt(kField, 90);
+  kThirdPersonInput& input = *Player<kThirdPersonInput>();
+  const float vitality = StatusManager::vitality.Value();
+  StatusManager::stamina.SetValue(25);
+  input.runCount = input.vitalityUpLimit - 1;
+
+  game.Press("A");
+  game.Stick({0, 1}, 1.5f);
+  EXPECT_EQ(StatusManager::vitality.Value(), vitality);
+  game.Press("A");
+  game.Stick({0, 1}, 1.5f);
+  EXPECT_TRUE(game.Shows("Vitality increased by 2!"));
+  EXPECT_EQ(StatusManager::vitality.Value(), vitality + 2);
+  EXPECT_EQ(StatusManager::stamina.Value(), 5);
+}
+
 TEST(OnFoot, KerbsAndStairsAreTakenWithoutLeavingTheGround) {
   Playtest game;
   game.StartNewGame();

@@ -46,6 +46,38 @@ void SaveShot(const Texture& picture, std::string_view name) {
   EXPECT_TRUE(SavePng(picture, folder / fmt::format("{}.png", name)));
 }
 
+void SaveContactSheet(const std::vector<Texture>& cells, std::string_view name, int columns) {
+  ASSERT_FALSE(cells.empty());
+  const int count = static_cast<int>(cells.size());
+  columns = std::min(columns, count);
+  const int width = std::ranges::max(cells, {}, &Texture::width).width;
+  const int height = std::ranges::max(cells, {}, &Texture::height).height;
+  Texture sheet{width * columns, height * ((count + columns - 1) / columns)};
+  sheet.pixels.resize(sheet.width * sheet.height);
+  for (int i = 0; i < count; ++i)
+    Paste(cells[i], sheet, i % columns * width, i / columns * height);
+  SaveShot(sheet, name);
+}
+
+Texture PictureFrom(Vec3 from, Vec3 at, glm::ivec2 size, float fieldOfView) {
+  Object& tripod = Object::Create("Tripod");
+  tripod.SetPose(from, LookRotation(at - from));
+  auto& camera = tripod.Add<Camera>();
+  camera.order = 1;
+  camera.fieldOfView = fieldOfView;
+
+  const glm::ivec2 usual = Screen::Size();
+  const auto overlay = std::exchange(Graphics::paintOverlay, nullptr);
+  Screen::Resize(size.x, size.y);
+  Texture picture = Graphics::Snapshot();
+  Screen::Resize(usual.x, usual.y);
+  Graphics::paintOverlay = overlay;
+
+  tripod.SetActive(false);
+  Destroy(tripod);
+  return picture;
+}
+
 Studio::Studio() {
   Build([&] {
     sun = Object::Create("Studio Sun");
@@ -109,15 +141,5 @@ void Studio::AddToSheet(int width, int height) {
 }
 
 void Studio::SaveSheet(std::string_view name, int columns) {
-  ASSERT_FALSE(cells_.empty());
-  const int count = static_cast<int>(cells_.size());
-  columns = std::min(columns, count);
-  const int width = std::ranges::max(cells_, {}, &Texture::width).width;
-  const int height = std::ranges::max(cells_, {}, &Texture::height).height;
-  Texture sheet{width * columns, height * ((count + columns - 1) / columns)};
-  sheet.pixels.resize(sheet.width * sheet.height);
-  for (int i = 0; i < count; ++i)
-    Paste(cells_[i], sheet, i % columns * width, i / columns * height);
-  SaveShot(sheet, name);
-  cells_.clear();
+  SaveContactSheet(std::exchange(cells_, {}), name, columns);
 }

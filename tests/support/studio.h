@@ -10,6 +10,11 @@
 /// Writes build/shots/<running test's suite>/<name>.png.
 void SaveShot(const Texture& picture, std::string_view name);
 
+/// The same of several pictures in rows.
+void SaveContactSheet(const std::vector<Texture>& cells, std::string_view name, int columns);
+/// The running game through a camera of its own, without the HUD.
+Texture PictureFrom(Vec3 from, Vec3 at, glm::ivec2 size, float fieldOfView = 35);
+
 /// A stage with a sun and a camera, for looking at what content builds.
 ///
 ///     Studio studio;

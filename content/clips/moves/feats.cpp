@@ -137,7 +137,7 @@ ClipPtr CarriedInArms() {
 }
 
 ClipPtr CarryingOnShoulder() {
-  return Breathing(Stand().Head(0, 0, -10).Arm(R, At(0.2f, 1.04f, 0.34f).Elbow(25).Palm(kBack)));
+  return Breathing(Stand().Head(0, 0, -10).Arm(R, At(0.31f, 1.08f, 0.3f).Elbow(25).Fingers(kIn).Palm(kBack)));
 }
 
 ClipPtr CarriedOnShoulder() {

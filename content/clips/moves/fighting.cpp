@@ -154,6 +154,15 @@ void AddBlows(AnimatorLayer& layer) {
   }
 }
 
+ClipPtr HoldingLow() {
+  return Breathing(Stand().Arm(Both, Swung(4, 16, 12).Holding({0.15f, -0.4f, 1})));
+}
+
+ClipPtr Shouldering() {
+  return Breathing(
+      Stand().Arm(R, At(0.2f, 1.17f, 0.2f).Elbow(-8).Holding({-0.05f, 0.62f, -0.78f})));
+}
+
 ClipPtr Haymaker() {
   ClipPtr clip = Once({{0, Guard()},
                        {0.3f, Cocked().Back(-6, 10)},

@@ -1,3 +1,4 @@
+#include "content/clips/controllers.h"
 #include "content/clips/language/stances.h"
 #include "content/clips/measures.h"
 #include "content/clips/moves/moves.h"
@@ -12,22 +13,27 @@ ArmPose Levelled(const ArmPose& arm, Vec3 direction) {
 
 Stance WithRifle(const Stance& body, Vec3 wrist) {
   return body.Arm(R, Levelled(Fixed(wrist), kForward))
-      .Gripping({measures::kFist + Vec3(0, -measures::kForegrip, 0.03f), kDown});
+      .Gripping({measures::kFist + Vec3(0, -measures::kForegrip, 0.058f), kDown});
 }
 
 Stance Bladed() { return Guard().Shifted(0, 0.03f, 0).Back(0, 24).Head(0, -25); }
 
-}  // namespace
-
-ClipPtr RifleReady() {
-  return Sway(3, WithRifle(Bladed(), {0.14f, 1.1f, 0.15f}),
-              WithRifle(Bladed().Back(-1.5f), {0.14f, 1.105f, 0.15f}));
+/// Holds a rifle with the wrist at `wrist`, or a launcher on the shoulder, and rocks it by `give`.
+Motion LongGun(float seconds, const Stance& body, Vec3 wrist, Vec3 give) {
+  constexpr Vec3 kUnderLauncher{0.16f, 1.265f, 0.17f};
+  const auto at = [&](Vec3 place) {
+    return Sway(seconds, WithRifle(body, place), WithRifle(body.Back(-1.5f), place + give));
+  };
+  return {controllers::kLauncher, {{0, at(wrist)}, {1, at(kUnderLauncher)}}};
 }
 
-ClipPtr RifleFiring() {
-  const Stance sighting = Bladed().Back(3).Head(6, 0, 10);
-  return Sway(0.12f, WithRifle(sighting, {0.13f, 1.19f, 0.19f}),
-              WithRifle(sighting.Back(-1.5f), {0.13f, 1.193f, 0.175f}));
+}  // namespace
+
+Motion RifleReady() { return LongGun(3, Bladed(), {0.14f, 1.1f, 0.15f}, {0, 0.005f, 0}); }
+
+Motion RifleFiring() {
+  return LongGun(0.12f, Bladed().Back(3).Head(6, 0, 6), {0.13f, 1.19f, 0.19f},
+                 {0, 0.003f, -0.015f});
 }
 
 Stance PistolLow() {

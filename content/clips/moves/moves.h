@@ -37,14 +37,17 @@ ClipPtr CarriedOnShoulder();
 // fighting.cpp
 /// Each blow is played while the flag of its name is set.
 void AddBlows(AnimatorLayer& layer);
+/// The arms between blows: weapons pointing at the ground ahead, and a long one on the shoulder.
+ClipPtr HoldingLow();
+ClipPtr Shouldering();
 ClipPtr Haymaker();
 ClipPtr Flinch();
 ClipPtr Collapse();
 ClipPtr Guarding();
 
 // guns.cpp
-ClipPtr RifleReady();
-ClipPtr RifleFiring();
+Motion RifleReady();
+Motion RifleFiring();
 Stance PistolLow();
 Stance PistolAimed();
 ClipPtr PistolDraw(bool holstering);

@@ -105,7 +105,7 @@ ClipPtr Showering() {
 ClipPtr Biting(const Stance& body) {
   const Stance holding = body.Arm(R, At(0.11f, 1.14f, 0.24f).Holding(kUp).Elbow(-10));
   const Stance biting =
-      body.Back(4).Head(5).Arm(R, AtHead(0.08f, 1.32f, 0.15f).Holding({0, 1, -0.5f}).Elbow(-10));
+      body.Back(4).Head(5).Arm(R, AtHead(0.08f, 1.395f, 0.19f).Holding({0, 1, -0.5f}).Elbow(-10));
   const Stance chewing = holding.Head(-3).Arm(R, At(0.11f, 1.21f, 0.22f).Holding(kUp).Elbow(-10));
   return Loop(2, {{0, holding},
                   {0.45f, biting},
@@ -118,7 +118,7 @@ ClipPtr Biting(const Stance& body) {
 ClipPtr Drinking(const Stance& body, float seconds) {
   const Stance holding = body.Arm(R, At(0.13f, 1.1f, 0.24f).Holding(kUp).Elbow(-10));
   const Stance sipping =
-      body.Back(-3).Head(-10).Arm(R, AtHead(0.08f, 1.33f, 0.17f).Holding({0, 0.6f, -1}));
+      body.Back(-3).Head(-10).Arm(R, AtHead(0.08f, 1.355f, 0.2f).Holding({0, 0.6f, -1}));
   return Loop(
       seconds,
       {{0, holding}, {0.5f, sipping}, {1.3f, sipping.Back(-3).Head(-12)}, {1.8f, holding.Head(4)}});

@@ -1,6 +1,7 @@
 #include "avatar/pose/setup_pose.h"
 #include "combat/guns/straf_movement.h"
 #include "combat/melee/end_attack.h"
+#include "content/clips/controllers.h"
 #include "content/clips/moves/moves.h"
 #include "content/clips/poses/poses.h"
 #include "content/clips/states/layers.h"
@@ -62,11 +63,32 @@ AnimatorLayer ActionLayer() {
   return layer;
 }
 
+/// Added after the blows, so that each hold can be left for any of them.
+void AddHolds(AnimatorLayer& layer) {
+  const std::vector<Transition> blows = layer.states.front().transitions;
+  const std::vector<Mode> holds = {{"Shouldering", Condition::On(controllers::kShouldering)},
+                                   {"Paired", Condition::On(controllers::kPaired)},
+                                   {"Armed", Condition::On(controllers::kArmed)}};
+  const auto add = [&](const char* name, ClipPtr clip, const BoneMask& mask) {
+    AnimatorState& hold = layer.Add(name, std::move(clip));
+    hold.mask = mask;
+    hold.transitions = blows;
+    Choose(hold, holds, "None");
+  };
+  BoneMask bothHands = BonesFrom(Bone::RightHand);
+  for (const Bone bone : {Bone::LeftHand, Bone::LeftFingers}) bothHands[IndexOf(bone)] = 1;
+  add("Shouldering", Shouldering(), BonesFrom(Bone::RightShoulder));
+  add("Paired", HoldingLow(), bothHands);
+  add("Armed", HoldingLow(), BonesFrom(Bone::RightHand));
+  Choose(layer.states.front(), holds, nullptr);
+}
+
 AnimatorLayer FightingLayer() {
   AnimatorLayer layer = EmptyLayer();
   AnimatorState& none = layer.states.front();
   none.behaviours = {std::make_shared<EndAttack>()};
   AddBlows(layer);
+  AddHolds(layer);
 
   none.To("IsRifle", 0.2f, {Condition::On("IsRifle")});
   for (const auto& [name, clip] :
