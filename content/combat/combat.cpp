@@ -16,7 +16,7 @@ namespace {
 void AddBeamGun(Object& manager) {
   auto& prizes = manager.Add<ItemManager>();
   prizes.itemNames = {"WEAPON_BeamGun"};
-  prizes.pos = {plan::kShrine.ToWorld({-3, 0.4f, -5})};
+  prizes.pos = {plan::kShrine.ToWorld({0, 0.2f, -6})};
   prizes.rot = {{0, 60, 90}};
   prizes.colliderSize = {{0.14f, 0.3f, 0.8f}};
   prizes.colliderCenter = {{0, 0.05f, 0.15f}};
