@@ -113,7 +113,7 @@ const Shopkeeper kShopkeepers[] = {
      "Need a pick-me-up?"},
     {{"多幸 はちこ", "Hachiko Tako", kAoi, 4, 0xC85840, 3, 0, kBrave},
      "TakoyakiStall",
-     plan::kTakoyakiStall.Clerk(),
+     plan::kTakoyakiStall.front.ToWorld(plan::Spot{{0, 0, 1.25f}, 180}),
      WorkWear::kTakoyaki,
      "焼きたてやで！",
      "Hot off the pan!"},

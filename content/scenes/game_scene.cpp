@@ -2,6 +2,7 @@
 #include "avatar/look/shader_change.h"
 #include "content/cast/cast.h"
 #include "content/combat/combat.h"
+#include "content/items/loose_things.h"
 #include "content/player/player.h"
 #include "content/rides/rides.h"
 #include "content/scenes/scenes.h"
@@ -71,6 +72,7 @@ SceneBuild BuildGameScene() {
   AddTownCombat(manager);
   BuildVehicles(manager);
   AddRides(manager);
+  AddLooseThings(manager);
   AddDailyLife(manager, town);
   co_return;
 }

@@ -2,6 +2,7 @@
 
 #include "content/town/college/college.h"
 #include "content/town/districts/districts.h"
+#include "content/town/interiors/interiors.h"
 #include "foundation/doors/door.h"
 #include "foundation/map/culling_manager.h"
 
@@ -35,10 +36,10 @@ TownSpots BuildTown() {
   BuildLandscape(world);
   BuildRoads(world);
   BuildShoppingStreet(world);
-  BuildShops(world);
+  FurnishShops(BuildShops(world));
   BuildRailway(world);
   BuildBackStreet(world);
-  BuildPlayerHome(world);
+  FurnishHome(BuildPlayerHome(world));
   BuildNeighbourhood(world);
   BuildCollege(world);
   BuildPark(world);

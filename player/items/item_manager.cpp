@@ -10,9 +10,8 @@
 #include "player/items/item.h"
 
 Routine ItemManager::PlaceAll() {
-  constexpr int kMissionsNeeded = 5;
   const auto cleared = std::ranges::count(MissionData::mission, true, &MissionData::clear);
-  if (cleared < kMissionsNeeded && LaunchApp::counterAd < LaunchApp::CHECK_CNT_AD) co_return;
+  if (cleared < missionsNeeded && LaunchApp::counterAd < LaunchApp::CHECK_CNT_AD) co_return;
 
   for (size_t n = 0; n < itemNames.size(); ++n) {
     if (CountOwned(std::string(Split(itemNames[n], '_').at(1))) > 0) continue;

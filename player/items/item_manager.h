@@ -13,6 +13,7 @@ class ItemManager : public Component {
   std::vector<Vec3> rot;
   std::vector<Vec3> colliderSize;
   std::vector<Vec3> colliderCenter;
+  int missionsNeeded = 5;
 
   void OnStart() override { StartRoutine(PlaceAll()); }
 

@@ -1,11 +1,13 @@
 #include "content/clips/measures.h"
 #include "content/town/college/college.h"
+#include "content/town/kit/facilities.h"
 #include "content/town/kit/shell.h"
 #include "content/town/props/furniture.h"
 #include "content/town/props/plants.h"
 #include "content/town/props/street_furniture.h"
 #include "npc/routes/school_event.h"
 #include "player/facilities/facility_props.h"
+#include "player/facilities/stay_action_event.h"
 
 namespace town {
 namespace {
@@ -66,13 +68,14 @@ Object& StudentDesk(const Site& sitter, std::string name, Color notebook) {
   return spot;
 }
 
-Shape Laptop() {
-  return Block({0.34f, 0.02f, 0.24f}, kSilver) +
-         Tile({0.3f, 0.13f}, kCharcoal).At({0, 0.022f, 0.02f}) +
-         (Block({0.34f, 0.24f, 0.012f}, kSilver) +
-          Panel({0.3f, 0.2f}, kSky).Glowing().At({0, 0.125f, -0.008f}))
-             .Turned(Vec3(15, 0, 0))
-             .At({0, 0.02f, 0.12f});
+/// It holds every student's contact. The wall is just behind the desk.
+void RegisterComputer(const Site& sitter) {
+  DeskAhead(sitter, {1.2f, 0.65f}, kWhite, kStone);
+  sitter.Add(Chair(kWine) + Laptop().At({0, kDeskHeight, measures::kKeyboard.z}));
+  sitter.Board({"学生名簿", kYellow, kInk}, {0, 1.4f, 0.95f}, {0.9f, 0.26f}, 0.02f);
+  StayActionEvent& reading = AddStayEvent(AddStayPoint(sitter, "StudentRegister", {Stay::IsTyping}),
+                                          {"名簿をコピー中…", "Copying the register..."}, 300);
+  reading.action.Bind(reading, &StayActionEvent::ClassNumberInput);
 }
 
 /// Four doors; the site faces them.
@@ -128,6 +131,7 @@ void FurnishStaffRoom(const Site& room) {
       room.Spots().staffDesks.push_back(AddStayPoint(sitter, "StaffDesk", {Stay::IsTyping}));
     }
   }
+  RegisterComputer(room.At({3.85f, 0, 8.9f}, 90));
   for (const float z : {3.0f, 5.2f, 7.4f}) Bookshelf(room.At({-4.8f, 0, z}, 270), 2);
   PinBoard(room.At({4.8f, 0, 6}, 90), 3.6f);
   WallClock(room.At({4.8f, 2.8f, 6}, 90), 0.24f);

@@ -11,7 +11,7 @@ Shape SignAtlas::Panel(const Picture& picture, Vec2 size) {
   if (isNew) entry->second = Draw(picture);
   Shape panel = shape::Panel(size, {});
   for (Vertex& vertex : panel.vertices) {
-    vertex.uv = (entry->second + vertex.uv * picture.pixels) / static_cast<float>(kSize);
+    vertex.uv = (entry->second + vertex.uv * picture.pixels) / Vec2(kWidth, kHeight);
   }
   return panel;
 }
@@ -19,11 +19,11 @@ Shape SignAtlas::Panel(const Picture& picture, Vec2 size) {
 Vec2 SignAtlas::Reserve(Vec2 pixels) {
   const Vec2 room = glm::ceil(pixels / kGutter) * kGutter + kGutter;
   auto shelf = std::ranges::find_if(shelves_, [&](const Shelf& s) {
-    return s.height >= room.y && s.height <= room.y * 1.5f && s.used + room.x <= kSize;
+    return s.height >= room.y && s.height <= room.y * 1.5f && s.used + room.x <= kWidth;
   });
   if (shelf == shelves_.end()) {
     const float top = shelves_.empty() ? 0 : shelves_.back().top + shelves_.back().height;
-    if (top + room.y > kSize) throw std::length_error("the sign atlas is full");
+    if (top + room.y > kHeight) throw std::length_error("the sign atlas is full");
     shelf = shelves_.insert(shelves_.end(), {top, room.y, 0});
   }
   const Vec2 corner(shelf->used, shelf->top);

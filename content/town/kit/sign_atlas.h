@@ -19,14 +19,15 @@ struct Picture {
 /// One texture that holds every sign, poster and painted window of a scene.
 class SignAtlas {
  public:
-  SignAtlas() : drawing_(kSize, kSize, Color()) {}
+  SignAtlas() : drawing_(kWidth, kHeight, Color()) {}
 
   /// An upright panel that shows the picture towards -Z. Throws when the atlas is full.
   Shape Panel(const Picture& picture, Vec2 size);
   std::shared_ptr<Texture> ToTexture() const { return drawing_.ToTexture(); }
 
  private:
-  static constexpr int kSize = 2048;
+  static constexpr int kWidth = 2048;
+  static constexpr int kHeight = 3072;
   static constexpr float kGutter = 8;  // keeps neighbours apart in the smaller mipmaps
 
   struct Shelf {

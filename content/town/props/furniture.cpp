@@ -29,6 +29,15 @@ Shape Table(Vec2 top, Color color, Color legs) {
              .MirroredZ();
 }
 
+Shape Laptop() {
+  return Block({0.34f, 0.02f, 0.24f}, kSilver) +
+         Tile({0.3f, 0.13f}, kCharcoal).At({0, 0.022f, 0.02f}) +
+         (Block({0.34f, 0.24f, 0.012f}, kSilver) +
+          Panel({0.3f, 0.2f}, kSky).Glowing().At({0, 0.125f, -0.008f}))
+             .Turned(Vec3(15, 0, 0))
+             .At({0, 0.02f, 0.12f});
+}
+
 void DeskAhead(const Site& sitter, Vec2 top, Color color, Color legs) {
   sitter.Add(Table(top, color, legs).At({0, 0, kDeskEdge + top.y / 2}));
   sitter.Barrier({-top.x / 2 + 0.04f, 0, kDeskEdge + 0.2f},

@@ -9,6 +9,8 @@ namespace town {
 Shape Chair(Color seat, Color legs = kSilver);
 /// Centred on the origin.
 Shape Table(Vec2 top, Color color, Color legs = kSilver);
+/// Open, with its screen towards -Z.
+Shape Laptop();
 /// A table just ahead of a sitter, solid only where that leaves room to sit.
 void DeskAhead(const Site& sitter, Vec2 top, Color color, Color legs = kSilver);
 /// Seats two, and adds their stay points to `seats`.

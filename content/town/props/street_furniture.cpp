@@ -2,6 +2,7 @@
 
 #include "platform/kits/enemy_ai/tactics.h"
 
+#include "content/town/kit/facilities.h"
 #include "content/town/kit/paving.h"
 
 namespace town {
@@ -134,6 +135,7 @@ void VendingMachine(const Site& site, Color body) {
   site.Show(Sign{"つめた〜い", kBlue, kWhite, true}, {-0.14f, 0.63f, -0.36f}, {0.6f, 0.17f});
   site.Detail(Panel({0.66f, 0.18f}, kInk).At({0, 0.28f, -0.36f}) +
               Panel({0.15f, 0.22f}, kSilver).At({0.35f, 0.6f, -0.36f}));
+  AddShopPoint(site.At({0, 0, -0.8f}), {"Cola", "Coffee", "Milk", "CanOfBeer"});
 }
 
 void OfferCover(const Site& site, float distance) {
