@@ -238,7 +238,11 @@ Item& FitAsItem(Object& object, const Shape& shape, std::shared_ptr<ItemData> ro
       kItemDrawDistance;
   auto& item = object.Add<Item>();
   item.itemData = std::move(row);
-  if (!collider) collider = object.Add<BoxCollider>(bounds.Size(), bounds.Center());
+  if (!collider) {
+    collider = object.Add<BoxCollider>(bounds.Size(), bounds.Center());
+    // Whoever runs up to it would otherwise kick it out of their own reach.
+    collider->excludeLayers = Layer::Player;
+  }
   item.col = collider;
   item.rg = object.Add<RigidBody>();
   item.rg->angularDrag = 2;

@@ -78,6 +78,26 @@ TEST_F(Police, AWitnessCallsThemAndTheyComeShooting) {
   ShotFrom("officer", officer.PointToWorld({1.8f, 1.5f, 2.6f}), officer.Position() + kUp);
 }
 
+TEST_F(Police, AHaircutShakesThemOffUntilTheNextReport) {
+  Start(2, 1);
+  WaitForTownsperson(game, cast::kFirstStudent);
+  ArrangeReport();
+  game.WaitForText("2/2", 5);
+
+  game.WalkTo("SalonPoint", 0.2f);
+  game.WaitForText("(Action)Hair Change");
+  game.Press("Action");
+  game.WaitForText("0/2", 30);
+  EXPECT_GT(StatusManager::hp.Value(), 0);
+  game.Wait(1);
+  EXPECT_FALSE(Object::FindWithTag("SpawnPolice") || Object::FindWithTag("PoliceCar"));
+  EXPECT_EQ(Manager<SoundHandler>()->bgmType, Music::BGM0);
+
+  CommitWitnessedCrime();
+  game.WaitForText("2/4", 5);
+  EXPECT_EQ(PoliceManager::spawnCar.Value(), 1);
+}
+
 TEST_F(Police, BeatenOfficersCountOnceAndMakeRoomForTheNextReport) {
   Start(5, 0);
   ArrangeWithout("Police");
