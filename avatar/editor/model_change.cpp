@@ -104,17 +104,18 @@ void ModelChange::LoadBodyMesh(int num) {
   partsConfig->avatarValue->uniformNum = 0;
 }
 
-void ModelChange::LoadVrmCloth(const std::string& key) {
-  loader->Replace(partsConfig->avatarOptionManager->vrmClothHandle, key, [this](Object& cloth) {
-    partsConfig->PutOn(cloth);
-    partsConfig->SkinUnder(cloth, partsConfig->avatarValue->vrmSkinNum);
-    Refresh();
-  });
+void ModelChange::LoadVrmCloth(const std::string& dataName) {
+  loader->Replace(partsConfig->avatarOptionManager->vrmClothHandle, dataName,
+                  [this](Object& cloth) {
+                    partsConfig->PutOn(cloth);
+                    partsConfig->SkinUnder(cloth, partsConfig->avatarValue->vrmSkinNum);
+                    Refresh();
+                  });
 }
 
-void ModelChange::LoadBrevanPart(AvatarOptionManager::Instances& list, const std::string& key,
+void ModelChange::LoadBrevanPart(AvatarOptionManager::Instances& list, const std::string& dataName,
                                  bool isBone) {
-  loader->Replace(list, key, [=, this](Object& part) {
+  loader->Replace(list, dataName, [=, this](Object& part) {
     if (isBone) {
       partsConfig->PutOn(part);
     } else {

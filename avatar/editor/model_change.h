@@ -47,9 +47,10 @@ class ModelChange : public Component {
 
   /// Takes off whichever body, outfit or editable uniform is worn, for another to be put on.
   void ClearBody();
-  void LoadVrmCloth(const std::string& key);
+  void LoadVrmCloth(const std::string& dataName);
   /// Loads clothes or, without `isBone`, a face of the Brevan model.
-  void LoadBrevanPart(AvatarOptionManager::Instances& list, const std::string& key, bool isBone);
+  void LoadBrevanPart(AvatarOptionManager::Instances& list, const std::string& dataName,
+                      bool isBone);
   /// Follows every change: re-shades the model and, if it is on show, notes its look.
   void Refresh();
 

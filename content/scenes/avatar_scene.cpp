@@ -12,6 +12,7 @@
 #include "content/screens/adverts.h"
 #include "content/screens/loading_screen.h"
 #include "foundation/loading/scene_change.h"
+#include "interface/screen/screenshots.h"
 #include "platform/audio/audio_source.h"
 #include "platform/render/camera.h"
 #include "platform/render/drawing.h"
@@ -85,6 +86,7 @@ SceneBuild BuildAvatarScene() {
   Object& manager = Object::Create("AvatarManager");
   manager.Add<AvatarStart>();
   manager.Add<ShaderChange>();
+  manager.Add<TakeScreenshot>();
   auto& loader = manager.Add<PreviewLoader>();
   BuildAdsManager();
   BuildFittingRoom();

@@ -6,7 +6,9 @@
 #include "foundation/camera/camera_manager.h"
 #include "foundation/loading/kept_objects.h"
 #include "foundation/loading/main_object.h"
+#include "foundation/records/setup_data.h"
 #include "foundation/sound/sound_manager.h"
+#include "interface/screen/screenshots.h"
 #include "platform/render/camera.h"
 #include "platform/render/light.h"
 
@@ -19,6 +21,7 @@ class TitleView : public Component {
     Lighting::sky = SkyOf(SkyKind::kNoon);
     Lighting::ambientIntensity = 1;
     Lighting::fog = false;
+    Lighting::shadows = SetupData::setupData.shadow;  // night and rain switch them off
     Lighting::flash = 0;
     Pan();
   }
@@ -44,6 +47,7 @@ SceneBuild BuildTitleScene() {
   manager.Add<KeptObjectSweeper>();
   manager.Add<MainObject>();
   manager.Add<SoundManager>();
+  manager.Add<TakeScreenshot>();
 
   Object::Create("Sun").Add<Light>().Owner().SetEulerAngles({48, 30, 0});
   Camera& camera = AddGameCamera(Object::Create("TitleCamera"));

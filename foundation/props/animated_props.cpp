@@ -46,6 +46,11 @@ void ParticlePeriod::OnFrame() {
   if (!ParticleActiveNow) StartRoutine(ReStartParticle(PeriodTime));
 }
 
+// Hiding the object ends the wait, and no other would ever begin.
+void ParticlePeriod::OnDisabled() {
+  if (!Owner().Active()) ParticleActiveNow = false;
+}
+
 Routine ParticlePeriod::ReStartParticle(float period) {
   Log::Info("Checkit!!******************{}", FloatText(period));
   ParticleActiveNow = true;

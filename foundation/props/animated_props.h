@@ -54,6 +54,7 @@ class ParticlePeriod : public Component {
 
   void OnStart() override;
   void OnFrame() override;
+  void OnDisabled() override;
 
  private:
   Routine ReStartParticle(float period);

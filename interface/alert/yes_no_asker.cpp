@@ -21,11 +21,15 @@ void YesNoAsker::OnFrame() {
   if (!alertView) return;
   const int answer = alertView->AlertSelect();
   if (answer == AlertControler::kUnanswered) return;
-  Destroy(alertObj);
-  alertView = nullptr;
+  CloseDialog();
   if (answer == AlertControler::kYes) {
     OnYes();
   } else {
     OnNo();
   }
+}
+
+void YesNoAsker::CloseDialog() {
+  Destroy(alertObj);
+  alertView = nullptr;
 }

@@ -17,10 +17,15 @@ class YesNoAsker : public Component {
 
   /// Polls the open dialog.
   void OnFrame() override;
+  /// Withdraws the question: with nobody polling it, the dialog would block the screen for good.
+  void OnDisabled() override { CloseDialog(); }
 
  protected:
   /// Opens the dialog, unless it is open.
   void Ask(float fontSize = 14);
   virtual void OnYes() = 0;
   virtual void OnNo() {}
+
+ private:
+  void CloseDialog();
 };

@@ -73,7 +73,8 @@ void BehaviourMotor::GiveWay(bool giveWay) {
 }
 
 void BehaviourMotor::UpdateAction(ActionMode mode) {
-  actionMode = mode;
+  // Or whoever has posed once would never again keep step when led by the hand.
+  if (std::exchange(actionMode, mode) == ActionMode::POSE) SetEnabled(true);
   if (mode == ActionMode::DIE) return SetEnabled(false);
   if (npcManager->npcData->hp == 0) return;
 

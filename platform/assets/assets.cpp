@@ -36,6 +36,22 @@ Routine WaitFor(InstanceHandle handle) {
 
 std::vector<std::weak_ptr<InstanceHandle::Load>> Assets::pending_;
 
+InstanceHandle::Load::~Load() {
+  if (unclaimed) Destroy(instance);
+}
+
+InstanceHandle::InstanceHandle(const InstanceHandle& other) : load_(other.load_) {
+  if (!detail::copying || !load_ || !load_->done) return;
+  load_ = std::make_shared<Load>(*load_);
+  load_->unclaimed = false;
+}
+
+Ref<Object> InstanceHandle::Result() const {
+  if (!load_) return nullptr;
+  load_->unclaimed = false;
+  return load_->instance;
+}
+
 void InstanceHandle::Release() const {
   if (!load_) return;
   load_->done = true;
@@ -86,14 +102,14 @@ Ref<Object> Assets::Template(const std::string& key) {
 
 InstanceHandle Assets::Instantiate(const std::string& key) {
   InstanceHandle handle;
-  handle.load_ = std::make_shared<InstanceHandle::Load>(InstanceHandle::Load{key});
+  handle.load_ = std::make_shared<InstanceHandle::Load>(key);
   Finish(*handle.load_);
   return handle;
 }
 
 InstanceHandle Assets::InstantiateAsync(const std::string& key) {
   InstanceHandle handle;
-  handle.load_ = std::make_shared<InstanceHandle::Load>(InstanceHandle::Load{key});
+  handle.load_ = std::make_shared<InstanceHandle::Load>(key);
   pending_.push_back(handle.load_);
   return handle;
 }
@@ -109,6 +125,7 @@ void Assets::FinishLoads() {
     if (!load || load->done) continue;
     try {
       Finish(*load);
+      load->unclaimed = true;
     } catch (const std::exception& failure) {
       Log::Error("the asset \"{}\" could not be built: {}", load->key, failure.what());
     }

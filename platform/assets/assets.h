@@ -8,12 +8,19 @@
 #include "platform/scene/object.h"
 
 /// An object that was asked for by key. Copies of the handle share it, and a routine can
-/// `co_await` it. A load whose every handle is gone before it finishes makes nothing.
+/// `co_await` it. A load whose every handle is gone before its result is read leaves nothing.
 class InstanceHandle {
  public:
+  InstanceHandle() = default;
+  /// Like a Ref, it follows an instance that is copied along with its holder.
+  InstanceHandle(const InstanceHandle& other);
+  InstanceHandle(InstanceHandle&&) noexcept = default;
+  InstanceHandle& operator=(const InstanceHandle&) = default;
+  InstanceHandle& operator=(InstanceHandle&&) noexcept = default;
+
   bool Done() const { return !load_ || load_->done; }
   /// Null until done, and when the key has no asset or the instance is gone.
-  Ref<Object> Result() const { return load_ ? load_->instance : nullptr; }
+  Ref<Object> Result() const;
   bool Succeeded() const { return static_cast<bool>(Result()); }
   /// Destroys the instance, or sees that it never comes.
   void Release() const;
@@ -24,7 +31,12 @@ class InstanceHandle {
   struct Load {
     std::string key;
     bool done = false;
+    bool unclaimed = false;  // made for somebody who has not looked at it yet
     Ref<Object> instance;
+
+    explicit Load(std::string key) : key(std::move(key)) {}
+    Load(const Load&) = default;
+    ~Load();
   };
   std::shared_ptr<Load> load_;
 };

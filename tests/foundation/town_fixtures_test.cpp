@@ -11,6 +11,7 @@
 #include "platform/physics/physics.h"
 #include "platform/render/light.h"
 #include "platform/render/material.h"
+#include "platform/render/particle_system.h"
 #include "platform/render/renderer.h"
 #include "platform/ui/graphic.h"
 #include "tests/support/stage.h"
@@ -181,10 +182,26 @@ TEST(Props, AMoverStartsOverAndAFlipBookRunsFromTheTopLeft) {
   EXPECT_EQ(mover.Owner().Position(), Vec3());
 }
 
+TEST(Props, AnEffectGoesOnReplayingAfterItHasBeenHiddenInMidPeriod) {
+  Stage stage;
+  int periods = 0;
+  const auto listening = Log::Listen(
+      [&](Log::Level, const std::string& line) { periods += line.starts_with("Checkit"); });
+  Object& splash = Object::Create("Splash");
+  splash.Add<ParticleSystem>(ParticleSettings{.duration = 2, .simulationSpeed = 2});
+  splash.Add<ParticlePeriod>();
+  stage.Frames(15);
+  splash.SetActive(false);
+  splash.SetActive(true);
+  stage.Frames(75);
+  EXPECT_EQ(periods, 4);
+}
+
 TEST(Samples, SelectTheNearestItemCountSecondsAndTellBearings) {
   Stage stage;
   std::string heard;
-  const auto listening = Log::Listen([&](Log::Level, const std::string& line) { heard += line + " "; });
+  const auto listening =
+      Log::Listen([&](Log::Level, const std::string& line) { heard += line + " "; });
   Object& sensor = Object::Create("Sensor");
   sensor.Add<SphereCollider>(3).SetTrigger(true);
   const auto& trigger = sensor.Add<Trigger>();

@@ -84,6 +84,19 @@ TEST_F(Hud, AnAlertAnswersByItsTypeAndTheButtonsThatAreHeld) {
   }
 }
 
+TEST_F(Hud, AQuestionGoesWithThePanelThatAskedItAndCanBeAskedAgain) {
+  SceneChange& asker = Object::Create("Panel").Add<SceneChange>();
+  for (int round = 0; round < 2; ++round) {
+    asker.Owner().SetActive(true);
+    asker.OnConfirm();
+    Frames();
+    ASSERT_TRUE(Object::Find("Alert(Clone)"));
+    asker.Owner().SetActive(false);
+    Frames();
+    EXPECT_FALSE(Object::Find("Alert(Clone)"));
+  }
+}
+
 TEST_F(Hud, ALabelFacesTheCameraAndHidesAWhileAfterItsLastText) {
   OperationText& label = Make<OperationText>("UI/OperationText");
   label.exitTime = 2;

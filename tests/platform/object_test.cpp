@@ -233,4 +233,35 @@ TEST(Assets, AnInstanceComesOnALaterFrameUnlessItIsReleasedFirst) {
   EXPECT_EQ(builds, 1);
 }
 
+class Wearer : public Component {
+ public:
+  InstanceHandle hat;
+
+  Routine Dress() {
+    hat = Assets::InstantiateAsync("Hat");
+    const InstanceHandle waitedFor = hat;
+    co_await waitedFor;
+    hat.Result()->SetParent(Owner());
+  }
+};
+
+TEST(Assets, ACopyReleasesItsOwnPartAndAWearerWhoHasGoneLeavesNoneBehind) {
+  Stage stage;
+  Assets::RegisterObject("Hat", [](Object&) {});
+  Wearer& wearer = Object::Create("Wearer").Add<Wearer>();
+  wearer.StartRoutine(wearer.Dress());
+  stage.Frames();
+  Object& twin = wearer.Owner().Copy();
+  twin.Get<Wearer>()->hat.Release();
+  stage.Frames();
+  EXPECT_TRUE(twin.Children().empty());
+  EXPECT_EQ(wearer.Owner().Children().size(), 1u);
+
+  wearer.StartRoutine(wearer.Dress());
+  Destroy(wearer.Owner());
+  World::DestroyDoomed();
+  stage.Frames(2);
+  EXPECT_FALSE(Object::Find("Hat(Clone)"));
+}
+
 }  // namespace

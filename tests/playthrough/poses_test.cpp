@@ -7,6 +7,7 @@
 #include "platform/animation/animator.h"
 #include "player/actions/action_handler.h"
 #include "tests/support/playtest.h"
+#include "tests/support/townspeople.h"
 
 namespace {
 
@@ -117,6 +118,16 @@ TEST(Poses, FollowersLineUpAndPoseAsTheyAreTold) {
   EXPECT_EQ(PoseOf(*followers[0]), "Male0");
   game.Tap("End Pose");
   EXPECT_EQ(PoseOf(*followers[0]), "None");
+
+  // They keep their places for the next picture, until they are asked along again.
+  game.Tap("Close");
+  Approach(game, *followers[0]);
+  game.Press("Y");
+  game.Wait(1);
+  EXPECT_EQ(followers[3]->actionMode, BehaviourMotor::ActionMode::POSE);
+  EXPECT_NE(followers[0]->actionMode, BehaviourMotor::ActionMode::POSE);
+  EXPECT_EQ(followers[0]->behaviourMode, BehaviourMotor::BehaviourMode::FOLLOW);
+  EXPECT_TRUE(followers[0]->Enabled());
 }
 
 }  // namespace

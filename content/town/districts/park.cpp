@@ -46,6 +46,11 @@ void BuildPond(const Site& world) {
   SwimmingWater(world, plan::kPond, kWater.WithAlpha(0.7f), 3.6f);
 
   Ducks(pond.At({3, plan::kWaterLevel, 0}), 5);
+  const Site surface = pond.At(kUp * plan::kWaterLevel);
+  Carp(surface.At({-8, 0, -4}, 60), kVermilion);
+  Carp(surface.At({-4, 0, -6}, -40), kOrange);
+  Carp(surface.At({-7, 0, 3}, 130), kGold);
+  Splashes(surface.At({-5, 0, -1}));
   RandomSource dice = pond.Dice();
   for (size_t i = 0; i < shore.size(); ++i) {
     if (i % 6 > 1) Rock(pond.At(shore[i]), dice.Between(0.7f, 1.5f));
