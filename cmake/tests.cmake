@@ -8,6 +8,10 @@ expose_folders(test_support tests)
 target_link_libraries(test_support PUBLIC content GTest::gtest)
 target_precompile_headers(test_support PRIVATE ${precompiled_headers} <gtest/gtest.h>)
 
+if(MACHINAKA_SANITIZE)
+  set_property(SOURCE tests/support/test_main.cpp PROPERTY COMPILE_DEFINITIONS MACHINAKA_SANITIZE)
+endif()
+
 function(add_test_program name)
   add_executable(${name} tests/support/test_main.cpp ${ARGN})
   target_link_libraries(${name} PRIVATE test_support)

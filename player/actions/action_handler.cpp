@@ -25,7 +25,8 @@ void ActionHandler::OnEnabled() {
 }
 
 void ActionHandler::OnDisabled() {
-  if (_isQuitting || !kTpi) return;
+  // A player who is destroyed has outlived the town, and with it the HUD.
+  if (_isQuitting || !kTpi || Owner().Doomed()) return;
   if (col) Withdraw(*col);
   UpdateActionMode(IDLE);
 }

@@ -117,6 +117,9 @@ class Playtest {
   void ArrangeItem(const std::string& itemId);
   void ArrangeWindow(int width, int height);
 
+  /// Ends the test as whatever cannot be done does.
+  [[noreturn]] void Fail(const std::string& why) const;
+
   /// Called round every frame, as by a benchmark that times and draws them.
   std::function<void()> beforeFrame;
   std::function<void()> afterFrame;
@@ -125,7 +128,6 @@ class Playtest {
   ErrorWatch errors;
 
  private:
-  [[noreturn]] void Fail(const std::string& why) const;
   Ref<Object> FindControl(std::string_view caption);
   /// A pixel at which a finger would land on the control, after scrolling to it if need be.
   std::optional<Vec2> Reach(Object& control);

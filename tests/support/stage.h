@@ -32,6 +32,7 @@ class ErrorWatch {
 
   /// Claims the errors so far that contain `part`, and tells how many there were.
   int Take(std::string_view part);
+  bool Any() const { return !errors_.empty(); }
 
  private:
   std::vector<std::string> errors_;

@@ -57,6 +57,14 @@ class OneProcessPerTest : public testing::EmptyTestEventListener {
 
 }  // namespace
 
+#ifdef MACHINAKA_SANITIZE
+/// The graphics driver keeps some memory in its statics for good. Were it unloaded, LeakSanitizer
+/// would find that memory without an owner, so it stays.
+extern "C" int dlclose(void*) { return 0; }
+
+extern "C" const char* __ubsan_default_options() { return "print_stacktrace=1"; }
+#endif
+
 int main(int argc, char** argv) {
   testing::InitGoogleTest(&argc, argv);
   testing::UnitTest::GetInstance()->listeners().Append(new OneProcessPerTest(argv[0]));

@@ -1,0 +1,306 @@
+#include "tests/support/monkey/random_player.h"
+
+#include <fmt/ranges.h>
+
+#include "combat/damage/damage_handler.h"
+#include "foundation/loading/player_load.h"
+#include "foundation/loading/scene_change.h"
+#include "foundation/records/item_data.h"
+#include "foundation/records/setup_data.h"
+#include "npc/behaviour/npc_behaviour.h"
+#include "platform/kits/touch/touch_controls.h"
+#include "platform/navigation/nav_mesh.h"
+#include "platform/physics/collider.h"
+#include "platform/render/screen.h"
+#include "platform/scene/world.h"
+#include "platform/ui/canvas.h"
+#include "platform/ui/ui.h"
+#include "tests/support/monkey/way_back.h"
+#include "tests/support/playtest.h"
+
+namespace {
+
+constexpr size_t kJournalLength = 30;
+constexpr const char* kButtons[] = {"Action", "Action", "Talk", "X", "Y", "A", "B", "R1"};
+constexpr Key kStickKeys[] = {Key::kW, Key::kW, Key::kA, Key::kS, Key::kD};
+
+struct Habit {
+  int weight;
+  void (RandomPlayer::*move)();
+};
+
+auto Choose(RandomSource& random, std::initializer_list<Habit> habits) {
+  int total = 0;
+  for (const Habit& habit : habits) total += habit.weight;
+  const Habit* habit = habits.begin();
+  for (int lot = random.Between(0, total); lot >= habit->weight; ++habit) lot -= habit->weight;
+  return habit->move;
+}
+
+/// Those in the scene that `wanted` accepts, the player's own aside, by their names.
+template <class T, class Filter>
+std::map<std::string, std::vector<Ref<Object>>> ByName(Filter wanted) {
+  std::map<std::string, std::vector<Ref<Object>>> found;
+  for (const Object* root : World::Roots()) {
+    if (!root->Active() || PlayerLoad::player == Ref(root->Root())) continue;
+    for (const Ref<T>& each : root->GetAllInChildren<T>()) {
+      if (wanted(*each)) found[each->Owner().Name()].emplace_back(each->Owner());
+    }
+  }
+  return found;
+}
+
+bool CanBeUsed(const Collider& collider) {
+  const Object& object = collider.Owner();
+  if (!collider.Enabled() || object.Root().HasTag("NPC")) return false;
+  if (object.GetLayer() == Layer::Ragdoll) return object.Name() == "RagdollHead";
+  return collider.IsTrigger() || object.GetLayer() != Layer::Default;
+}
+
+bool IsTouchControl(const Control& control) {
+  return IsA<TouchButton>(control) || IsA<TouchStick>(control) || IsA<TouchLookPad>(control);
+}
+
+}  // namespace
+
+void RandomPlayer::Move() {
+  if (Scenes::ActiveName() == kGameScene && PlayerLoad::player && StickIsInReach()) {
+    MoveInTown();
+  } else {
+    MoveInMenus();
+  }
+}
+
+void RandomPlayer::MoveInTown() {
+  (this->*Choose(random_, {{30, &RandomPlayer::PressButtons},
+                           {14, &RandomPlayer::Run},
+                           {12, &RandomPlayer::UseSomething},
+                           {8, &RandomPlayer::TapControl},
+                           {6, &RandomPlayer::Idle},
+                           {6, &RandomPlayer::ToggleKey},
+                           {6, &RandomPlayer::Talk},
+                           {4, &RandomPlayer::Fight},
+                           {4, &RandomPlayer::Drag},
+                           {3, &RandomPlayer::TapAnywhere},
+                           {2, &RandomPlayer::PressOtherKey},
+                           {1, &RandomPlayer::TapTwoControls},
+                           {1, &RandomPlayer::Pinch},
+                           {1, &RandomPlayer::Wheel}}))();
+}
+
+void RandomPlayer::MoveInMenus() {
+  (this->*Choose(random_, {{50, &RandomPlayer::TapControl},
+                           {8, &RandomPlayer::PressOtherKey},
+                           {6, &RandomPlayer::TapAnywhere},
+                           {6, &RandomPlayer::Drag},
+                           {4, &RandomPlayer::TapTwoControls},
+                           {4, &RandomPlayer::Wheel},
+                           {4, &RandomPlayer::PressButtons},
+                           {2, &RandomPlayer::Type},
+                           {2, &RandomPlayer::Idle},
+                           {1, &RandomPlayer::Pinch},
+                           {1, &RandomPlayer::ResizeWindow}}))();
+}
+
+void RandomPlayer::LetGo() {
+  for (const Key key : std::exchange(held_, {})) Input::Post(KeyEvent{key, false});
+  game_.Stick({});
+  game_.Frames(2);
+}
+
+void RandomPlayer::ArrangeMeans() {
+  SetupData& settings = SetupData::setupData;
+  settings.attack = true;
+  settings.student = std::max(settings.student, 10);
+  game_.ArrangeMoney(OneIn(8) ? 0 : 20000);
+
+  InventoryData& owned = InventoryData::inventoryData;
+  for (const ItemData& item : ItemData::BuiltIn()) {
+    const auto count = std::ranges::count(owned.inventory, item.itemId);
+    if (item.itemCategory == ItemData::ItemCategory::BULLET || count > 0 || !OneIn(4)) continue;
+    game_.ArrangeItem(item.itemId);
+    const auto freeSlot = std::ranges::find(owned.weapon, "");
+    if (item.itemCategory == ItemData::ItemCategory::WEAPON && freeSlot != owned.weapon.end()) {
+      *freeSlot = item.itemId;
+    }
+  }
+}
+
+void RandomPlayer::Idle() {
+  Note("wait");
+  game_.Wait(random_.Between(0.0f, 2.0f));
+}
+
+void RandomPlayer::Run() {
+  const Vec2 tilt(random_.Between(-1.0f, 1.0f), random_.Between(-0.6f, 1.0f));
+  Note(fmt::format("stick {:.1f} {:.1f}", tilt.x, tilt.y));
+  game_.Stick(tilt / std::max(Length(tilt), 1.0f));
+  game_.Wait(random_.Between(0.1f, 1.5f));
+  if (!OneIn(3)) game_.Stick({});
+}
+
+void RandomPlayer::PressButtons() {
+  do {
+    const char* button = AnyOf(kButtons);
+    Note(button);
+    Tap(TouchControls::KeyOf(button));
+  } while (OneIn(5));
+  game_.Frames(random_.Between(1, 12));
+}
+
+void RandomPlayer::ToggleKey() {
+  Key key = OneIn(2) ? AnyOf(kStickKeys) : TouchControls::KeyOf(AnyOf(kButtons));
+  if (!held_.empty() && !OneIn(3)) key = AnyOf(held_);
+  const bool down = held_.erase(key) == 0;
+  if (down) held_.insert(key);
+  Note(fmt::format("{} {}", down ? "hold" : "release", NameOf(key)));
+  Input::Post(KeyEvent{key, down});
+  game_.Frames(random_.Between(1, 20));
+}
+
+void RandomPlayer::PressOtherKey() {
+  const Key key = OneIn(2) ? Key::kBack : static_cast<Key>(random_.Index(kEnumCount<Key>));
+  Note(fmt::format("press {}", NameOf(key)));
+  Tap(key);
+  game_.Frames(random_.Between(1, 4));
+}
+
+void RandomPlayer::TapAnywhere() {
+  const Vec2 pixel = AnyPixel();
+  const Ref<Object> control = Ui::ControlAt(pixel);
+  Note(control ? "hit " + control->Name() : "hit nothing");
+  game_.TapAt(pixel);
+}
+
+void RandomPlayer::TapControl() { game_.TapAt(AnyControl()); }
+
+void RandomPlayer::TapTwoControls() {
+  Note("two fingers at once:");
+  for (const int finger : {4, 5}) {
+    const Vec2 pixel = AnyControl();
+    Input::Post(FingerEvent{FingerEvent::Kind::kDown, pixel, finger});
+    Input::Post(FingerEvent{FingerEvent::Kind::kUp, pixel, finger});
+  }
+  game_.Frames(3);
+}
+
+void RandomPlayer::Drag() {
+  Note("drag");
+  const Vec2 from = AnyPixel();
+  game_.Drag(from, AnyPixel(), random_.Between(0.0f, 0.4f));
+}
+
+void RandomPlayer::Pinch() {
+  Note("pinch");
+  const float from = random_.Between(0.0f, 300.0f);
+  const float to = random_.Between(0.0f, 300.0f);
+  game_.Pinch(AnyPixel(), from, to);
+}
+
+void RandomPlayer::Wheel() {
+  Note("wheel");
+  const Vec2 pixel = AnyPixel();
+  game_.Wheel(pixel, random_.Between(-9.0f, 5.0f));
+}
+
+void RandomPlayer::Type() {
+  constexpr const char* kTexts[] = {"",           "0",  "7",  "-1",    "99999999999", "Aki",
+                                    "あき\u3099", "{}", "\"", "1e400", " ",           "<b>\\n"};
+  const char* text = AnyOf(kTexts);
+  Note(fmt::format("type {}", text));
+  Input::Post(TextEvent{text, OneIn(4)});
+  game_.Frames();
+  if (OneIn(2)) game_.PressKey(Key::kEnter);
+}
+
+void RandomPlayer::ResizeWindow() {
+  constexpr glm::ivec2 kSizes[] = {{480, 270}, {640, 480}, {800, 360}, {960, 540}};
+  const glm::ivec2 size = AnyOf(kSizes);
+  Note(fmt::format("window {} x {}", size.x, size.y));
+  game_.ArrangeWindow(size.x, size.y);
+}
+
+void RandomPlayer::Fight() {
+  const auto victims = ByName<DamageHandler>([](const DamageHandler&) { return true; });
+  if (!victims.empty()) ArrangeMeeting(AnyOf(AnyOf(victims).second));
+  Note("attack");
+  const Key attack = TouchControls::KeyOf("X");
+  Input::Post(KeyEvent{attack, true});
+  game_.Wait(random_.Between(0.5f, 4.0f));
+  Tap(attack);
+}
+
+void RandomPlayer::Talk() {
+  const auto people = ByName<NpcBehaviour>([](const NpcBehaviour&) { return true; });
+  if (!people.empty()) ArrangeMeeting(AnyOf(AnyOf(people).second));
+  constexpr const char* kAnswers[] = {"X", "X", "X", "Y", "A", "B", "Action"};
+  const std::string_view answer = AnyOf(kAnswers);
+  Note(fmt::format("talk, {}", answer));
+  if (answer != "Action") game_.PressKey(TouchControls::KeyOf("Talk"));
+  game_.PressKey(TouchControls::KeyOf(answer));
+  if (answer != "X" && answer != "Action") return;
+  while (!OneIn(3)) TapControl();
+}
+
+void RandomPlayer::UseSomething() {
+  const auto things = ByName<Collider>(CanBeUsed);
+  ArrangeMeeting(AnyOf(AnyOf(things).second));
+  Note("Action");
+  game_.PressKey(TouchControls::KeyOf("Action"));
+  game_.Wait(random_.Between(0.0f, 1.0f));
+}
+
+void RandomPlayer::ArrangeMeeting(Ref<Object> object) {
+  if (!IsFreeToWalk()) return;
+  const Vec3 side = Euler(0, random_.Between(0.0f, 360.0f), 0) * kForward;
+  const std::optional<Vec3> ground = NavMesh::Nearest(object->Position() + side * 1.5f, 2.5f);
+  if (!ground) return;
+  Note(fmt::format("meet {}", object->Name()));
+  LetGo();
+  if (!IsFreeToWalk() || !object) return;
+  game_.ArrangePlayerAt(*ground, YawOf(object->Position() - *ground));
+  for (int frame = 0; frame < 20 && object && IsFreeToWalk() && StickIsInReach(); ++frame) {
+    const Vec3 way = Flat(object->Position() - game_.PlayerObject().Position());
+    if (Length(way) < 0.4f) break;
+    game_.StickTowards(way, 0.4f);
+    game_.Frames();
+  }
+  LetGo();
+}
+
+void RandomPlayer::Tap(Key key) {
+  held_.erase(key);
+  Input::Post(KeyEvent{key, true});
+  Input::Post(KeyEvent{key, false});
+}
+
+Vec2 RandomPlayer::AnyPixel() {
+  const float x = random_.Between(0.0f, Screen::Size().x);
+  return {x, random_.Between(0.0f, Screen::Size().y)};
+}
+
+Vec2 RandomPlayer::AnyControl() {
+  std::vector<Ref<Control>> controls;
+  for (const Canvas* canvas : Canvas::All()) {
+    if (canvas->inWorld) continue;
+    for (const Ref<Control>& control : canvas->Owner().GetAllInChildren<Control>()) {
+      if (!IsTouchControl(*control)) controls.push_back(control);
+    }
+  }
+  for (size_t tries = 0; tries < 3 * controls.size(); ++tries) {
+    Object& control = AnyOf(controls)->Owner();
+    const Rect area = Ui::PixelAreaOf(control);
+    const Vec2 pixel(Lerp(area.min.x, area.max.x, random_.Between(0.0f, 1.0f)), area.Center().y);
+    if (Ui::ControlAt(pixel) != Ref(control)) continue;
+    Note(fmt::format("tap {}/{}", control.Root().Name(), control.Name()));
+    return pixel;
+  }
+  return AnyPixel();
+}
+
+void RandomPlayer::Note(const std::string& move) {
+  journal_.push_back(fmt::format("{:7.2f} {}", Time::Now(), move));
+  if (journal_.size() > kJournalLength) journal_.pop_front();
+}
+
+std::string RandomPlayer::Journal() const { return fmt::format("{}", fmt::join(journal_, "\n")); }
