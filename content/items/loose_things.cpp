@@ -4,6 +4,7 @@
 #include "content/town/town_plan.h"
 #include "foundation/records/item_data.h"
 #include "platform/assets/assets.h"
+#include "platform/physics/rigid_body.h"
 #include "player/items/item_manager.h"
 
 namespace {
@@ -18,7 +19,7 @@ struct Find {
 constexpr Find kFinds[] = {
     {"KitchenKnife", plan::kPlayerHome, {{5.95f, 0.88f, 1.3f}, 90}},
     {"Frypan", plan::kPlayerHome, {{5.95f, 0.88f, 4.25f}, 270}},
-    {"MeatCleaver", plan::kRamenBar, {{2.5f, 0.9f, 8.55f}, 0}},
+    {"MeatCleaver", plan::kRamenBar, {{-2.65f, 0.9f, 6.9f}, 0}},
     {"CutterKnife", plan::kCollegeBuilding, {{-21.6f, 0.74f, 9.75f}, 30}},
     {"Bat", plan::kGym, {{-8, 0, 2.5f}, 40}},
     {"Katana", plan::kShrine, {{3, 0, -5}, 0}},
@@ -45,10 +46,11 @@ void AddFind(ItemManager& table, const Find& find) {
   table.colliderCenter.push_back(bounds.Center());
 }
 
-void Leave(const std::string& key, const char* name, Vec3 position, Vec3 euler) {
+Object& Leave(const std::string& key, const char* name, Vec3 position, Vec3 euler) {
   Object& thing = Assets::Template(key)->Copy();
   thing.SetName(name);
   thing.SetPose(position, Euler(euler));
+  return thing;
 }
 
 }  // namespace
@@ -58,7 +60,10 @@ void AddLooseThings(Object& gameManager) {
   table.missionsNeeded = 0;
   for (const Find& find : kFinds) AddFind(table, find);
 
-  Leave("OBJECT_Shovel", "Shovel", plan::kShovel.position + kUp * 0.15f, {90, 70, 0});
+  // It is stuck in the lawn until somebody pulls it out.
+  Leave("OBJECT_Shovel", "Shovel", plan::kShovel.position + kUp * 0.68f, {172, 90, 0})
+      .Get<RigidBody>()
+      ->SetKinematic(true);
   Leave("OBJECT_Ball", "Ball", plan::kBall.position + kUp * 0.2f, {});
   Leave(SchoolBagKey(3), "SchoolBag", plan::kPlayerHome.ToWorld({-1.7f, 0.3f, 0.6f}), {0, 90, 0});
 }

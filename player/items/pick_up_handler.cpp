@@ -105,7 +105,8 @@ void PickUpHandler::Stash(Item& item) {
 
 Routine PickUpHandler::EventEnd() {
   co_await NextFrame();
-  actionHandler->UpdateActionMode(IDLE);
+  // The same press may have sat the player down, and a stay must be ended properly.
+  if (actionHandler->actionMode != STAY) actionHandler->UpdateActionMode(IDLE);
 }
 
 void PickUpHandler::PickUpEquip(Object& item) {

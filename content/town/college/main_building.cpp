@@ -171,7 +171,10 @@ void BuildUpperStorey(const Site& front) {
 void BuildLooseFence(const Site& edge, float length, float height) {
   Object& fence = edge.Prop("Fence", FenceFrame(length, height).Painted(kRust));
   edge.Dress(fence, FenceMesh(length, height), kWireMesh);
-  fence.Add<BoxCollider>(Vec3(length - 0.3f, height, 0.08f), Vec3(0, height / 2, 0));
+  // Nothing holds its foot, so a shove sends it over the edge.
+  fence.Add<BoxCollider>(Vec3(length - 0.3f, height, 0.08f), Vec3(0, height / 2, 0)).material =
+      std::make_shared<PhysicsMaterial>(
+          PhysicsMaterial{.friction = 0, .frictionCombine = PhysicsMaterial::Combine::kMinimum});
   edge.At({-length / 2 - 0.7f, 0, -0.05f})
       .Board({"きけん", kYellow, kRed}, {0, 1.4f, 0}, {0.9f, 0.4f}, 0.02f);
 

@@ -112,9 +112,13 @@ void BarbersPole(const Site& site) {
 }
 
 Site HairSalon(const Site& world) {
-  const Shop shop =
-      OpenShop(world, plan::kHairSalon,
-               {.name = "HairSalon", .wall = kLavender, .frames = kWhite, .dado = kLavender}, 0.6f);
+  const Shop shop = OpenShop(world, plan::kHairSalon,
+                             {.name = "HairSalon",
+                              .wall = kLavender,
+                              .frames = kWhite,
+                              .lining = Lerp(kWhite, kLavender, 0.3f),
+                              .dado = kLavender},
+                             0.6f);
   Awning(shop.front.At({0, 2.7f, 0}), 8.4f, kPurple);
   shop.front.Board({"美容室そよかぜ", kWhite, kPurple, true}, {0, 3.75f, 0}, {5.5f, 0.85f});
   HipRoof(shop.Upstairs(1, kWhite), shop.Roof(2), kBrick);
@@ -137,6 +141,7 @@ Site BurgerShop(const Site& world) {
                              {.name = "BurgerShop",
                               .wall = kCream,
                               .frames = kGreen,
+                              .lining = Lerp(kWhite, kYellow, 0.3f),
                               .dado = kOrange,
                               .floor = kPeach,
                               .floorSurface = kFloorTiles,
@@ -174,9 +179,13 @@ Site Cafe(const Site& world) {
 }
 
 Site Boutique(const Site& world) {
-  const Shop shop =
-      OpenShop(world, plan::kBoutique,
-               {.name = "Boutique", .wall = kSakura, .frames = kWhite, .dado = kSakura}, 0.35f);
+  const Shop shop = OpenShop(world, plan::kBoutique,
+                             {.name = "Boutique",
+                              .wall = kSakura,
+                              .frames = kWhite,
+                              .lining = Lerp(kWhite, kSakura, 0.5f),
+                              .dado = kPink},
+                             0.35f);
   for (const float x : {-3.35f, 3.35f}) Awning(shop.front.At({x, 2.7f, 0}), 3.6f, kPink);
   shop.front.Board({"ブティックはなや", kWhite, kPink, true}, {0, 3.7f, 0}, {6, 0.85f});
   FlatRoof(shop.Upstairs(2, kPeach), shop.Roof(0.5f), kWhite);
@@ -202,7 +211,7 @@ Site SushiBar(const Site& world) {
                                {.name = "SushiBar",
                                 .wall = kPaleWood,
                                 .dado = kPaleWood,
-                                .floor = kStone,
+                                .floor = Lerp(kConcrete, kSand, 0.4f),
                                 .floorSurface = kFloorTiles},
                                kLamp);
   ShopCurtain(shop.front.At({plan::kSushiBar.doorX, 2.65f, 0}), {"す", "し", "処"}, kNavy);
@@ -250,6 +259,7 @@ Site PoliceBox(const Site& world) {
                              .wall = kConcrete,
                              .wallSurface = kPavers,
                              .frames = kNavy,
+                             .lining = Lerp(kWhite, kGlass, 0.4f),
                              .dado = kSilver,
                              .floor = kSilver,
                              .floorSurface = kFloorTiles,

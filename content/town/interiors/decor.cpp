@@ -184,6 +184,11 @@ void PendantLamp(const Site& ceiling, Color shade, float drop) {
                   .At({0, -drop, 0}));
 }
 
+void HangingSign(const Site& ceiling, const Sign& sign, float width) {
+  ceiling.Blade(sign, {0, -0.7f, 0}, {width, 0.42f}, 0.03f);
+  ceiling.Add(Block({0.015f, 0.5f, 0.015f}, kSlate).At({width * 0.4f, -0.5f, 0}).MirroredX());
+}
+
 void CeilingBeams(const Site& floor, Vec3 size) {
   floor.Add(Box({size.x - 2 * kWallThickness, 0.2f, 0.18f}, kDarkWood)
                 .At({0, size.y - 0.12f, size.z / 2})

@@ -32,6 +32,8 @@ void Bunting(const Site& wall, float width, float height);
 void JarShelf(const Site& wall, float width, float height, std::initializer_list<Color> colors);
 
 void PendantLamp(const Site& ceiling, Color shade, float drop = 0.9f);
+/// A sign on two wires, which reads from both sides.
+void HangingSign(const Site& ceiling, const Sign& sign, float width = 1.6f);
 /// Dark timbers across a room of this size, from the site at its front.
 void CeilingBeams(const Site& floor, Vec3 size);
 

@@ -118,6 +118,11 @@ void FurnishBurgerShop(const Premises& shop) {
   Bunting(shop.Left(4.6f), 7.2f, 3.2f);
   LitterBins(shop.Left(7.6f).At({0, 0, -0.25f}));
   PottedPlant(shop.At(5.3f, 7.6f));
+  shop.Back(4.4f).Add(Sample("CheeseBurger", 1.3f)
+                          .Turned(Vec3(-12, 0, 10))
+                          .Scaled({1, 1, 0.15f})
+                          .At({0, 2.1f, -0.12f}));
+  HangingSign(shop.Ceiling(-2.2f, 8.9f), {"お受け取り", kGreen, kCream});
 }
 
 void FurnishCafe(const Premises& shop) {
@@ -150,7 +155,7 @@ void FurnishCafe(const Premises& shop) {
 void FurnishRamenBar(const Premises& shop) {
   CeilingBeams(shop.floor, shop.size);
   const Site counter = ShopCounter(shop, kWine, kPaleWood, -2.9f, kPlanks);
-  counter.Add(Stack(Bowl(kRed), 5, 0.035f).At({-2.3f, 0, 0}).Row(3, {0.26f, 0, 0}) +
+  counter.Add(Stack(Bowl(kRed), 5, 0.035f).At({-1.7f, 0, 0}).Row(3, {0.26f, 0, 0}) +
               Sample("Ramen", 0.3f).At({-0.9f, 0, -0.05f}) + LuckyCat().At({1.5f, 0, 0}));
   TiledSplashback(shop.Back(0), 8.6f, kWhite);
   Range(shop.Back(-2.2f));
@@ -164,9 +169,9 @@ void FurnishRamenBar(const Premises& shop) {
   const TableStyle style{Stool(kRed), kRed, kDarkWood, Cruet()};
   SeatsInARow(shop, shop.Left(3.2f).At({0, 0, -0.8f}), 3, style);
   SeatsInARow(shop, shop.Right(3.2f).At({0, 0, -0.8f}), 3, style);
-  TableForTwo(shop, shop.At(-1.5f, 3.6f), style);
+  for (const float x : {-1.45f, 1.45f}) TableForTwo(shop, shop.At(x, 3.4f), style);
   for (const float z : {1.9f, 3.2f, 4.5f}) {
-    for (const float x : {-3.7f, 3.7f}) Lantern(shop.Ceiling(x, z).At({0, -0.2f, 0}));
+    for (const float x : {-3.7f, 3.7f}) Lantern(shop.Ceiling(x, z));
   }
   Hang(shop.Right(1.9f), {kSunrise, "大盛無料", kCream, kRed}, 1.65f);
   Hang(shop.Right(4.5f), {kWaves, "冷やし中華", kWhite, kBlue}, 1.65f);
@@ -192,7 +197,7 @@ void FurnishDiner(const Premises& shop) {
   const TableStyle style{Chair(kNavy, kDarkWood), kPaleWood, kDarkWood, Cruet()};
   for (const float z : {2.0f, 5.0f}) {
     for (const float x : {-4.5f, -2.2f, 2.2f, 4.5f}) TableForTwo(shop, shop.At(x, z), style);
-    for (const float x : {-3.35f, 3.35f}) Lantern(shop.Ceiling(x, z).At({0, -0.2f, 0}), kLamp);
+    for (const float x : {-3.35f, 3.35f}) Lantern(shop.Ceiling(x, z), kLamp);
   }
   MenuSlips(shop.Left(3.5f), {"焼き魚", "からあげ", "親子丼", "とんかつ", "カレー", "うどん",
                               "おでん", "冷奴", "みそ汁"});

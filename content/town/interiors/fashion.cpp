@@ -153,7 +153,15 @@ void FurnishHairSalon(const Premises& shop) {
     PendantLamp(shop.Ceiling(3, z), kLavender, 0.7f);
   }
   for (const float z : {5.4f, 6.7f}) HoodDryer(shop.At(-3.8f, z, 90));
-  Rug(shop.At(-1.2f, 4), {2.6f, 3.4f}, kSakura, kWhite);
+  Rug(shop.At(-0.9f, 4.2f), {2.8f, 3}, kSakura, kWhite);
+  const Site waiting = shop.At(-0.9f, 5.1f, 180);
+  waiting.Add(Sofa(1.6f, kMint));
+  waiting.Barrier({-0.9f, 0, -0.42f}, {0.9f, 0.85f, -0.32f});
+  AddStayPoint(waiting.At({-0.45f, 0, 0}), "Sofa", {Stay::IsSit}, "StayPoint", Vec2(0.6f));
+  const Site table = waiting.At({0, 0, 1.5f});
+  table.Solid(Table({1, 0.55f}, kWhite, kGold).Scaled({1, 0.55f, 1}));
+  table.Add((Vase(kYellow) + Block({0.2f, 0.02f, 0.28f}, kPink).Yawed(15).At({0.28f, 0, 0}))
+                .At({0, 0.55f * measures::kDeskHeight, 0}));
   Shelves(shop.Left(3.4f), 1.6f, 2, Wares::kMagazines, kPaleWood);
   Hang(shop.Left(2), {kFace, "ゆるふわ", kSakura, kWood}, 2);
   Hang(shop.Left(3.4f), {kFace, "さらさら", kMint, kNavy}, 2);

@@ -17,6 +17,7 @@ using enum Poster::Motif;
 constexpr float kInnerWallZ = 6.4f;
 constexpr float kToiletLeft = -0.9f;
 constexpr float kToiletRight = 1.5f;
+constexpr float kTooHighToStepOn = 0.7f;
 constexpr Color kPlaster = Lerp(kWhite, kCream, 0.5f);
 
 void BuildInnerWalls(const Premises& home) {
@@ -47,6 +48,10 @@ void BuildInnerWalls(const Premises& home) {
 void FurnishEntrance(const Premises& home) {
   Flooring(home.At(0, 1), {2.6f, 1.6f}, kStone, kFloorTiles);
   Rug(home.At(0, 2.25f), {1.4f, 0.75f}, kPeach, kOrange);
+  Rug(home.At(0.2f, 5.2f), {6, 1.2f}, kCream, kBrick);
+  PendantLamp(home.Ceiling(0, 3.6f), kYellow, 0.6f);
+  Hang(home.At(-1, kInnerWallZ - 0.06f), {kHeart, "わが家", kWhite, kPink}, 1.7f, 0.7f);
+  PottedPlant(home.At(1.55f, kInnerWallZ - 0.35f));
   Cupboards(home.Front(1.7f), 1.1f, kWood, kPaleWood, 0.4f)
       .Add(Vase(kYellow).Scaled(1.4f).At({0.25f, 0, 0}) +
            LuckyCat().Scaled(0.7f).At({-0.25f, 0, 0}));
@@ -146,7 +151,7 @@ void Bed(const Site& sleeper) {
       Block({0.62f, 0.09f, 0.38f}, kCream, 0.04f).At({0, kBedHeight - 0.04f, kPillow}));
   Object& spot =
       AddStayPoint(sleeper, "Bed", {Stay::IsSleep, Stay::IsSleepB}, "StayPoint", {2.4f, 3.3f});
-  SolidUnlessUsed(sleeper, spot, {-kHalfWidth, 0, kHead}, {kHalfWidth, kBedHeight, kFoot});
+  SolidUnlessUsed(sleeper, spot, {-kHalfWidth, 0, kHead}, {kHalfWidth, kTooHighToStepOn, kFoot});
 }
 
 void DressingTable(const Site& sitter) {
@@ -176,7 +181,7 @@ void FurnishToilet(const Premises& home) {
   Flooring(home.At(kMiddle, 8.6f), {2.3f, 4.4f}, kMint, kFloorTiles);
   const Site sitter = home.At(kMiddle, 10.3f, 180);
   Toilet(sitter, "StayPoint");
-  Rug(sitter.At({0, 0, 0.5f}), {0.9f, 0.8f}, kYellow, kWhite);
+  Rug(sitter.At({0, 0, 0.5f}), {1, 0.8f}, kSakura, kPink);
   const Site wall = home.At(kToiletRight - 0.06f, 10, 90);
   wall.Add(Rod({-0.06f, 0.7f, -0.08f}, {0.06f, 0.7f, -0.08f}, 0.06f, kWhite, 8));
   WashBasin(wall.At({1.8f, 0, 0}));
@@ -201,7 +206,7 @@ void Bath(const Site& bather) {
   bather.Add(duck.Yawed(30).At({0.2f, kRim - 0.08f, 0.85f}));
   Steam(bather.Place("Steam", {0, kRim, 0.6f}), 0.7f);
   Object& spot = AddStayPoint(bather, "Bath", {Stay::IsSitB}, "StayPoint", {2.2f, 2});
-  SolidUnlessUsed(bather, spot, {-kHalfWidth, 0, kBehind}, {kHalfWidth, kRim, kAhead});
+  SolidUnlessUsed(bather, spot, {-kHalfWidth, 0, kBehind}, {kHalfWidth, kTooHighToStepOn, kAhead});
 }
 
 /// The wall is 0.6 m behind the site.
@@ -232,9 +237,9 @@ void ShowerStall(const Site& bather) {
 
 void FurnishBathroom(const Premises& home) {
   Flooring(home.At(3.9f, 8.6f), {4.7f, 4.4f}, kGlass, kFloorTiles);
-  const Shape tiles = Panel({4.7f, 1.5f}, kSky).At({0, 0.75f, -0.02f});
+  const Shape tiles = Panel({4.8f, 1.5f}, kSky).At({0, 0.75f, -0.02f});
   home.Back(3.9f).Add(tiles, kFloorTiles);
-  home.Right(8.62f).Add(tiles.Scaled({0.92f, 1, 1}), kFloorTiles);
+  home.Right(8.66f).Add(tiles.Scaled({0.94f, 1, 1}), kFloorTiles);
   Bath(home.At(5.65f, 10.2f, 180));
   ShowerStall(home.At(2.6f, 10.18f, 180));
   Hang(home.Right(9.4f), {kMountain, "いい湯", kGlass, kBlue}, 2.25f, 1.3f);

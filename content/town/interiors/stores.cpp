@@ -86,13 +86,17 @@ void FurnishConvenienceStore(const Premises& shop) {
   Gondola(shop.At(1.4f, 4.8f, 90), 3.6f, Wares::kRemedies, {"日用品", kTeal, kWhite});
   Shelves(shop.Front(-2.6f).At({0, 0, -0.05f}), 5, 2, Wares::kMagazines);
   Baskets(shop.At(1.7f, 0.7f), kOrange);
+  Promotion(shop.At(3.9f, 6.2f), "PotatoChips", {"新発売", kRed, kYellow});
+  HangingSign(shop.Ceiling(3.9f, 6.2f), {"春のおかし祭", kPink, kWhite}, 2.2f);
+  HangingSign(shop.Ceiling(-1.3f, 4), {"おにぎり 80円", kYellow, kRed}, 2.2f);
+  Shelves(shop.Back(4.3f), 2.4f, 4, Wares::kSnacks);
 
   SeatsInARow(shop, shop.Right(3.2f).At({0, 0, -0.8f}), 3, {Stool(kYellow), kPaleWood, kWhite, {}});
   IceCreamChest(shop.Right(7).At({0, 0, -0.45f}));
   CashMachine(shop.Back(6.1f));
   Hang(shop.Right(6.4f), {kSunrise, "新商品", kWhite, kOrange}, 1.95f);
   Hang(shop.Right(7.5f), {kFace, "バイト募集", kMint, kWood}, 1.95f);
-  WallClock(shop.Back(4.9f).At({0, 2.3f, 0}), 0.25f);
+  WallClock(shop.Back(4.9f).At({0, 2.35f, 0}), 0.25f);
 }
 
 void FurnishDrugStore(const Premises& shop) {
@@ -114,6 +118,8 @@ void FurnishDrugStore(const Premises& shop) {
   Hang(shop.Back(-4.2f), {kHeart, "健康第一", kMint, kPink});
   Hang(shop.Back(4.2f), {kStars, "ポイント５倍", kNavy, kRed});
   Bunting(shop.Left(4.6f), 7.2f, 2.75f);
+  HangingSign(shop.Ceiling(-2.9f, 4.4f), {"医薬品", kBlue, kWhite});
+  HangingSign(shop.Ceiling(2.9f, 4.4f), {"健康食品", kOrange, kWhite});
 }
 
 void FurnishPoliceBox(const Premises& box) {

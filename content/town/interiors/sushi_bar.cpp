@@ -224,6 +224,9 @@ void FurnishSushiBar(const Premises& shop) {
   Hang(shop.Left(5.4f), {kWaves, "大漁", kCream, kBlue}, 2, 1.5f);
   Hang(shop.Left(7.4f), {kMountain, "産地直送", kGlass, kNavy});
   PottedPlant(shop.At(-5.8f, 0.8f));
+  TownSpots::Spots waiting;
+  Bench(shop.At(-5.85f, 3, 90), waiting, {Stay::IsSit}, kVermilion);
+  Hang(shop.Left(3), {kSunrise, "一皿100円〜", kWhite, kRed});
 
   const Site island = shop.At(0, 4.6f);
   BuildIsland(island);
@@ -243,7 +246,7 @@ void FurnishSushiBar(const Premises& shop) {
                         toppings);
     }
   }
-  for (const float x : {-2.2f, 0.0f, 2.2f}) Lantern(shop.Ceiling(x, 4.6f).At({0, -0.1f, 0}), kLamp);
+  for (const float x : {-2.2f, 0.0f, 2.2f}) Lantern(shop.Ceiling(x, 4.6f), kLamp);
   TableForTwo(shop, shop.At(-5.6f, 6.4f), {Chair(kNavy, kWood), kPaleWood, kDarkWood, Cruet()});
 }
 

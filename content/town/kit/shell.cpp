@@ -119,7 +119,7 @@ void BuildFloorAndCeiling(const Site& lot, const Site& room, const Shell& shell)
   lot.Solid(Block({size.x, kWallThickness, size.z}, shell.wall).At(middle + kUp * size.y));
   lot.Add(Tile(inner, kLamp).InsideOut().At(middle + kUp * (size.y - 0.015f)).Glowing());
   const Vec2 lamps = glm::max(Vec2(1), glm::floor(inner / 3.5f)), pitch = inner / lamps;
-  room.Add(EvenlyLit(Tile(inner, Lerp(kWhite, kSilver, 0.25f)).InsideOut() +
+  room.Add(EvenlyLit(Tile(inner, Lerp(shell.lining, kWhite, 0.4f)).InsideOut() +
                      Box({1.3f, 0.12f, 0.28f}, Color())
                          .Glowing()
                          .Row(static_cast<int>(lamps.x), {pitch.x, 0, 0})

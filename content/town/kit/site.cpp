@@ -35,6 +35,17 @@ Picture PictureOf(const Sign& sign, Vec2 size) {
           }};
 }
 
+/// Lamps light a room from all sides, whichever way it faces. So everything in it takes the light
+/// as its floor does, and has its own light and shade painted on.
+void LightEvenly(Shape& shape) {
+  for (Vertex& vertex : shape.vertices) {
+    const Vec3 normal = vertex.normal;
+    const float tone = 0.88f + 0.12f * normal.y - 0.07f * normal.z + 0.03f * normal.x;
+    vertex.color = vertex.color.Unpacked().Shaded(std::min(tone, 1.0f));
+    vertex.normal = kUp;
+  }
+}
+
 }  // namespace
 
 Site Site::At(plan::Spot local) const {
@@ -68,6 +79,7 @@ void Site::Detail(Shape shape, Surface surface) const { Merge(std::move(shape), 
 void Site::Merge(Shape shape, Surface surface, bool detail) const {
   if (shape.Empty()) return;
   ProjectPattern(shape, surface);
+  if (room_) LightEvenly(shape);
   Scenery::Batch& batch =
       room_ ? *room_ : scenery_->BlockAt(ToWorld(shape.MeasureBounds().Center()), detail);
   batch.shapes[surface].Append(shape, Compose(frame_.position, frame_.Rotation()));

@@ -1,0 +1,243 @@
+#include <gtest/gtest.h>
+
+#include "avatar/parts/avatar_option_manager.h"
+#include "content/cast/roster.h"
+#include "content/clips/measures.h"
+#include "foundation/loading/player_load.h"
+#include "foundation/missions/mission_data.h"
+#include "foundation/props/incinerator.h"
+#include "foundation/records/npc_data.h"
+#include "foundation/records/player_data.h"
+#include "npc/routes/salon.h"
+#include "platform/animation/animator.h"
+#include "platform/render/renderer.h"
+#include "player/actions/action_handler.h"
+#include "player/facilities/facility_props.h"
+#include "player/facilities/flower_bed.h"
+#include "player/items/pick_up_handler.h"
+#include "player/stats/status_manager.h"
+#include "tests/support/fighting.h"
+#include "tests/support/playtest.h"
+#include "tests/support/staying.h"
+#include "tests/support/townspeople.h"
+
+namespace {
+
+int Money() { return StatusManager::money.Value(); }
+
+void StartAt(Playtest& game, const plan::Lot& lot) {
+  game.StartNewGame();
+  game.ArrangePlayerAt(lot.Doorstep().position, lot.front.yaw);
+}
+
+NpcBehaviour& WaitForKeeper(Playtest& game, std::string_view shop) {
+  const auto keepers = cast::Shopkeepers();
+  const auto keeper = std::ranges::find(keepers, shop, &cast::Shopkeeper::shop);
+  return WaitForTownsperson(game, cast::kFirstShopkeeper + (keeper - keepers.begin()));
+}
+
+Object& TicketFor(ClothTicket::ItemType type, int number) {
+  const auto tickets = Object::Find("Town")->GetAllInChildren<ClothTicket>();
+  return (*std::ranges::find_if(tickets,
+                                [&](Ref<ClothTicket> ticket) {
+                                  return ticket->itemType == type && ticket->value == number;
+                                }))
+      ->Owner();
+}
+
+TEST(Facilities, TheLockerChangesTheUniformAndMyDeskClearsItsMission) {
+  Playtest game;
+  StartAt(game, plan::kCollegeBuilding);
+  const Locker& locker = *Use(game, "Locker").Get<Locker>();
+  for (int use = 0; use < 10 && locker.meshNum == 0; ++use) game.Press("Action");
+  game.Wait(0.5f);
+  EXPECT_EQ(locker.meshNum, 1);
+  ShootInUse(game, "locker", 100);
+
+  const Object& desk = Use(game, "MyDesk");
+  EXPECT_TRUE(MissionData::Of(Mission::kOwnDesk).clear);
+  EXPECT_NEAR(HipsFrom(desk.Position()).above, measures::kSeatHeight + 0.12f, 0.08f);
+  EXPECT_LT(HipsFrom(desk.Position()).beside, 0.15f);
+  ShootInUse(game, "my_desk");
+}
+
+TEST(Facilities, TheStaffRoomsComputerGivesEveryStudentsContact) {
+  Playtest game;
+  StartAt(game, plan::kCollegeBuilding);
+  NpcBehaviour& student = WaitForTownsperson(game, cast::kFirstStudent);
+  ASSERT_FALSE(student.Record().sns);
+  Use(game, "StudentRegister");
+  game.Wait(4);
+  EXPECT_TRUE(game.Shows("Copying the register"));
+  ShootInUse(game, "register_computer", 100, 1.8f);
+  game.WaitForText("Obtained SNS information for all students");
+  EXPECT_TRUE(student.Record().sns);
+}
+
+TEST(Facilities, TheGymTrainsArmsAndLegsAndItsBoxIsVaulted) {
+  Playtest game;
+  StartAt(game, plan::kGym);
+  const Object& start = GoTo(game, "Tobibako");
+  game.Press("Action");
+  game.WaitUntil([&] { return start.PointToLocal(game.PlayerObject().Position()).z > 2.4f; }, 4);
+  EXPECT_GT(HipsFrom(start.Position()).above, measures::kVaultingBox.y);
+  ShootInUse(game, "vault", -70, 3.5f);
+  game.Wait(3);
+  EXPECT_TRUE(MissionData::Of(Mission::kVaultingBox).clear);
+  EXPECT_NEAR(start.PointToLocal(game.PlayerObject().Position()).z, measures::kVaultLength, 0.4f);
+
+  for (auto [mat, stat] :
+       {std::pair{"PushUps", &StatusManager::strength}, {"Squat", &StatusManager::legStrength}}) {
+    const float before = stat->Value();
+    Use(game, mat);
+    game.Wait(1.5f);
+    ShootInUse(game, mat);
+    game.WaitUntil([&] { return stat->Value() > before; }, 20, "five repetitions");
+    EXPECT_EQ(Player<ActionHandler>()->actionMode, ActionManager::ActionMode::IDLE);
+  }
+}
+
+TEST(Facilities, TheHairdresserComesToTheChairAndCuts) {
+  Playtest game;
+  StartAt(game, plan::kHairSalon);
+  NpcBehaviour& hairdresser = WaitForKeeper(game, cast::kHairSalon);
+  const int before = Money(), style = PlayerData::playerData.hair_OP;
+  const Object& chair = Use(game, "SalonPoint");
+  EXPECT_EQ(Money(), before - 150);
+  game.WaitForText("Cut hair", 20);
+  game.Wait(1);
+  EXPECT_LT(Distance(hairdresser.Owner().Position(), chair.Position()), 1);
+  EXPECT_LT(HipsFrom(chair.Position()).beside, 0.15f);
+  ShootInUse(game, "haircut", -65, 2.6f);
+  game.WaitForText("Finished");
+  game.Wait(1);
+  EXPECT_NE(PlayerData::playerData.hair_OP, style);
+  EXPECT_TRUE(MissionData::Of(Mission::kHaircut).clear);
+  game.Shot("new_hair");
+  game.WalkTo(plan::kHairSalon.Doorstep().position);
+  EXPECT_FALSE(chair.Get<UseObject>()->inUse);
+}
+
+TEST(Facilities, TheBoutiqueSellsAHatAndAnOutfitButNeitherTwiceNorOnCredit) {
+  using enum ClothTicket::ItemType;
+  Playtest game;
+  StartAt(game, plan::kBoutique);
+  for (const auto type : {hat_OP, mesh_OP}) {
+    Object& article = TicketFor(type, 2);
+    const int price = article.Get<ClothTicket>()->price;
+    GoTo(game, article);
+    EXPECT_TRUE(game.Shows(fmt::format("(Action)Buy ({}円)", price)));
+    game.ArrangeMoney(price - 1);
+    game.Press("Action");
+    game.WaitForText("Not enough money");
+    game.ArrangeMoney(2 * price);
+    game.Press("Action");
+    game.Wait(0.5f);
+    game.Press("Action");
+    game.WaitForText("already wearing");
+    EXPECT_EQ(Money(), price);
+    ShootInUse(game, type == hat_OP ? "hat" : "outfit", 110, 2.8f);
+  }
+  EXPECT_EQ(PlayerData::playerData.hat_OP, 2);
+  EXPECT_EQ(PlayerData::playerData.mesh_OP, 2);
+  EXPECT_EQ(Player<AvatarOptionManager>()->hatHandle.size(), 1u);
+}
+
+TEST(Facilities, ATillOpensOnlyForSomebodyWhoStaysAtIt) {
+  Playtest game;
+  StartAt(game, plan::kRamenBar);
+  WaitForKeeper(game, "RamenBar");
+  const int before = Money();
+  const Register& till = *Use(game, "Register").Get<Register>();
+  const int takings = till.money;
+  EXPECT_GT(takings, 0);
+  GetUp(game);
+  game.Wait(6);
+  EXPECT_EQ(Money(), before);
+
+  Use(game, "Register");
+  game.Wait(2);
+  ShootInUse(game, "till", 20);
+  game.WaitForText("from the till");
+  EXPECT_EQ(Money(), before + takings);
+  EXPECT_EQ(till.money, 0);
+}
+
+TEST(Facilities, WhatIsBuriedInTheFlowerBedComesUpAsAPlant) {
+  Playtest game;
+  StartAt(game, plan::kCollegeBuilding);
+  game.WalkTo("Shovel");
+  game.WaitForText("(Action)Pickup", 1);
+  game.Press("Action");
+  game.WalkTo(plan::kFlowerBeds[0].position);
+  game.WaitForText("Let's fill something", 1);
+  const FlowerBed& bed = *game.Nearest("Soil").Get<FlowerBed>();
+  game.Press("X");
+  game.Wait(1.5f);
+  ASSERT_FALSE(bed.inDig);
+
+  game.ArrangeItem("Onigiri");
+  Player<PickUpHandler>()->ConsumableDelete("Onigiri");
+  game.WaitUntil([&] { return !bed.actionFill->obj.empty(); }, 3, "the rice ball in the hole");
+  const Ref<Object> buried = bed.actionFill->obj.front();
+  game.Wait(1);
+  ShootInUse(game, "dug", 60, 3.5f);
+  game.Press("X");
+  game.Wait(2);
+  EXPECT_FALSE(buried);
+  EXPECT_EQ(bed.growPoint.front()->Children().size(), 1u);
+  ShootInUse(game, "planted", 60, 3.5f);
+}
+
+TEST(Facilities, TheIncineratorBurnsOnlyOnceABodyIsIn) {
+  Playtest game;
+  game.StartNewGame();
+  NpcBehaviour& npc = WaitForTownsperson(game, cast::kFirstTeacher);
+  const plan::Spot yard = plan::kIncinerator.ToWorld(plan::Spot{{0, 0, 4}, 180});
+  ArrangeStanding(game, npc, yard);
+  game.ArrangePlayerAt(yard.ToWorld({3, 0, 0}), yard.yaw);
+  const Incinerator& furnace = *game.Nearest("Incinerator").Get<Incinerator>();
+  Use(game, "IncineratorSwitch");
+  EXPECT_FALSE(furnace.fire->Active());
+
+  npc.Owner().SendUp("ApplyDamage", 1000.0f);
+  game.Wait(2);
+  game.WalkTo(npc.animator->BoneObject(Bone::Head), 0.6f);
+  game.Press("Action");
+  game.Wait(0.6f);
+  GoTo(game, "Incinerator");
+  EXPECT_TRUE(game.Shows("(Action)Dispose"));
+  game.Press("Action");
+  game.Wait(1.5f);
+  const Vec3 hips = npc.animator->BoneObject(Bone::Hips)->Position();
+  EXPECT_LT(Length(Flat(hips - furnace.point->Position())), 1);
+  Use(game, "IncineratorSwitch");
+  game.Wait(2);
+  EXPECT_TRUE(furnace.fire->Active());
+  ShotFrom("burning", yard.ToWorld({3, 2, -3}), furnace.point->Position() + kUp * 2.0f);
+}
+
+TEST(Facilities, WhoeverStandsAtTheLooseFenceCanBePushedOffTheRoof) {
+  Playtest game;
+  game.StartNewGame();
+  WaitForEveryone(game);
+  ArrangePeriod(game, cast::Period::kClubs);
+  ArrangeArrivals(game);
+  Object& spot = game.Nearest("PushDown");
+  const PushDown& edge = *spot.Get<PushDown>();
+  game.WaitUntil([&] { return edge.stayPoint->stay; }, 30, "somebody at the fence");
+  const Ref<Object> hips = edge.stayPoint->nb->animator->BoneObject(Bone::Hips);
+  game.ArrangePlayerAt(spot.PointToWorld({0, 0, -4}), spot.EulerAngles().y);
+  GoTo(game, spot);
+  EXPECT_TRUE(game.Shows("(Action)Push down"));
+  game.Press("Action");
+  game.Wait(0.7f);
+  ShootInUse(game, "push", 100, 3.5f);
+  game.WaitUntil([&] { return hips->Position().y < 1; }, 8, "the fall");
+  game.Wait(2);
+  EXPECT_LT(edge.fence->Position().y, 3);
+  game.Shot("pushed");
+  game.WalkTo(spot.PointToWorld({0, 0, -4}));
+}
+
+}  // namespace

@@ -1,0 +1,125 @@
+#include <gtest/gtest.h>
+
+#include "content/clips/measures.h"
+#include "content/town/town_plan.h"
+#include "foundation/loading/player_load.h"
+#include "foundation/missions/mission_data.h"
+#include "foundation/records/item_data.h"
+#include "foundation/records/player_data.h"
+#include "player/facilities/facility_props.h"
+#include "player/facilities/stay_point.h"
+#include "player/items/inventory.h"
+#include "player/items/item.h"
+#include "player/stats/status_manager.h"
+#include "tests/support/playtest.h"
+#include "tests/support/staying.h"
+
+namespace {
+
+void GoHome(Playtest& game) {
+  game.StartNewGame();
+  game.LookAt(plan::kPlayerHome.Center() + kUp * 0.3f);
+}
+
+TEST(Home, EachFacilityClearsItsMissionAndTheChairPaysForThemOnce) {
+  const struct {
+    const char* name;
+    Mission mission;
+    float support;  // the height of what the hips rest on
+    float viewYaw;
+  } facilities[] = {{"Bed", Mission::kSleep, measures::kBedHeight, -40},
+                    {"Toilet", Mission::kToilet, measures::kSeatHeight, -0.1f},
+                    {"Bath", Mission::kBath, 0, 30},
+                    {"Shower_Base", Mission::kShower, 0.75f, -10}};
+  Playtest game;
+  GoHome(game);
+  int rewards = 0;
+  for (const auto& [name, mission, support, viewYaw] : facilities) {
+    SCOPED_TRACE(name);
+    const Object& spot = Use(game, name);
+    game.WaitForText(MissionData::Of(mission).titleEng + " Clear!");
+    ShootInUse(game, name, viewYaw, 1.9f);
+    EXPECT_NEAR(HipsFrom(spot.Position()).above, support + 0.12f, 0.1f);
+    EXPECT_LT(HipsFrom(spot.Position()).beside, 0.2f);
+    GetUp(game);
+    rewards += MissionData::Of(mission).reward;
+  }
+  EXPECT_FALSE(game.Nearest("Shower_Base").Get<Shower>()->showerParticles->Active());
+
+  const int before = StatusManager::money.Value();
+  Use(game, "MyHomeCair");
+  game.WaitForText("All Get Reward!");
+  ShootInUse(game, "MyHomeCair", 70, 1.9f);
+  EXPECT_EQ(StatusManager::money.Value(), before + rewards);
+  game.Press("Action");
+  game.WaitForText("There was no reward");
+  EXPECT_EQ(StatusManager::money.Value(), before + rewards);
+}
+
+TEST(Home, TheBedIsSolidBeforeAndAfterASleep) {
+  Playtest game;
+  GoHome(game);
+  const Object& bed = game.Nearest("Bed");
+  for (int night = 0; night < 2; ++night) {
+    game.WalkTo(bed.PointToWorld({-1.8f, 0, 0.4f}));
+    game.StickTowards(bed.Right(), 0.5f);
+    game.Wait(1.5f);
+    game.Stick({});
+    EXPECT_LT(bed.PointToLocal(game.PlayerObject().Position()).x, -0.7f) << night;
+    game.Press("Action");
+    game.Wait(1);
+    EXPECT_LT(HipsFrom(bed.Position()).beside, 0.2f) << night;
+    GetUp(game);
+  }
+}
+
+TEST(Home, TheDressingTableGoesThroughEveryEyeAndRoundAgain) {
+  Playtest game;
+  GoHome(game);
+  GoTo(game, "DressingTable");
+  EXPECT_TRUE(game.Shows("(Action)Eye Change"));
+  for (const int eye : {1, 2, 3, 4, 5, 0}) {
+    game.Press("Action");
+    game.Wait(0.5f);
+    EXPECT_EQ(PlayerData::playerData.eye, eye);
+  }
+  ShootInUse(game, "DressingTable", 100, 1.9f);
+}
+
+TEST(Home, PickingSomethingUpWhileSittingDownStillLetsThePlayerGetUp) {
+  Playtest game;
+  GoHome(game);
+  const Object& chair = GoTo(game, "DiningChair");
+  Item::Spawn("Onigiri")->Owner().SetPosition(chair.Position() + chair.Right() * 0.4f + kUp * 0.1f);
+  game.WaitForText("(Action)Pickup", 1);
+  game.Press("Action");
+  game.Wait(0.5f);
+  GetUp(game);
+  EXPECT_EQ(CountOwned("Onigiri"), 1);
+  EXPECT_FALSE(chair.Get<UseObject>()->inUse);
+}
+
+TEST(Home, EveryWeaponAndTheVestLieSomewhereWithinReach) {
+  Playtest game;
+  game.StartNewGame();
+  game.Wait(3);
+  for (const ItemData& row : ItemData::BuiltIn()) {
+    using enum ItemData::ItemCategory;
+    if (row.itemCategory != WEAPON && row.itemCategory != INPORTANT) continue;
+    SCOPED_TRACE(row.itemId);
+    const std::vector<Ref<Object>> lying = Object::FindAllWithTag("Item");
+    const auto found = std::ranges::find(
+        lying, row.itemId, [](Ref<Object> thing) { return thing->Get<Item>()->itemData->itemId; });
+    ASSERT_NE(found, lying.end());
+    game.ArrangePlayerAt(plan::kSpawn.position);
+    game.ArrangePlayerNear(*found, 0.01f);
+    game.WaitForText("(Action)Pickup", 1);
+    game.Shot("found_" + row.itemId);
+    game.Press("Action");
+    game.Wait(0.2f);
+    EXPECT_EQ(CountOwned(row.itemId), 1);
+    EXPECT_FALSE(*found);
+  }
+}
+
+}  // namespace
