@@ -176,6 +176,34 @@ TEST(Carrying, SomebodyWhoIsOnlyStunnedComesRoundOnceTheyArePutDown) {
   EXPECT_FALSE(Player<ActionHandler>()->col);
 }
 
+TEST(Carrying, SomebodyInTheArmsIsSeatedOnTheSofaAndGetsUpWhenCalled) {
+  Playtest game;
+  game.StartNewGame();
+  NpcBehaviour& npc = Meet(game, cast::kFirstTeacher);
+  TakeInArms(game, npc);
+  game.ArrangePlayerAt(plan::kSpawn.position, 270);
+  const Object& seat = game.Nearest("NPC_PutSet");
+  game.WalkTo(seat.Position() + seat.Forward() * 0.9f, 0.3f);
+  game.WaitForText("(Action)Put", 1);
+  game.Press("Action");
+  game.Wait(1);
+  EXPECT_FALSE(Player<ActionHandler>()->dakko);
+  EXPECT_FALSE(game.Shows("(Action)Put"));
+  EXPECT_TRUE(npc.animator->InState("IsSit", BehaviourMotor::actionLayer));
+  EXPECT_LT(Distance(npc.Owner().Position(), seat.Position()), 0.08f);
+  const Vec3 lap = seat.Position() + kUp * 0.8f;
+  SaveShot(PictureFrom(lap + seat.Rotation() * Vec3(-1.5f, 0.5f, 1.6f), lap, {960, 720}, 50),
+           "seated");
+
+  game.WalkTo(plan::kPlayerHome.Doorstep().position);
+  Approach(game, npc);
+  game.Press("Y");
+  game.Wait(0.3f);
+  game.WalkTo(plan::kSpawn.position);
+  game.WaitUntil([&] { return DistanceTo(game, npc) < 3; }, 15, "her to follow on foot");
+  EXPECT_TRUE(npc.animator->InState("None", BehaviourMotor::actionLayer));
+}
+
 TEST(Carrying, ActionPutsDownOneThingAtATimeAndTheHandLast) {
   Playtest game;
   StartOnTheLawn(game);

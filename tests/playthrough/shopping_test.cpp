@@ -40,6 +40,17 @@ void VisitShop(Playtest& game, std::string_view shop) {
   game.Press("Action");
 }
 
+/// Sits down in a shop, which brings its menu up.
+const Object& TakeSeat(Playtest& game, std::string_view seatName) {
+  game.ArrangePlayerAt({0, 0, 5});
+  Object& seat = game.Nearest(seatName);
+  game.WalkTo(Ref(seat), 0.25f);
+  game.WaitForText("(Action)Action", 1);
+  game.Press("Action");
+  game.Wait(0.4f);
+  return *Player<ActionHandler>()->col;
+}
+
 void TapArticle(Playtest& game, const std::string& itemId) {
   game.Tap(fmt::format("{}\n{}円", itemId, ItemData::Find(itemId)->price));
 }
@@ -51,6 +62,41 @@ void Consume(Playtest& game, const std::string& itemId) {
 }
 
 std::string InHand(Ref<Item> item) { return item ? item->itemData->itemId : ""; }
+
+TEST(Shopping, EveryConsumableIsBoughtFromSomeClerkAndEaten) {
+  Playtest game;
+  game.StartNewGame();
+  game.ArrangeMoney(30000);
+  std::set<std::string> bought;
+  int bill = 0;
+  for (const cast::Shopkeeper& keeper : cast::Shopkeepers()) {
+    const std::vector<std::string> menu = cast::ArticlesOf(keeper.shop);
+    if (menu.empty() || ItemData::Find(menu[0])->itemCategory != Category::CONSUMABLE) continue;
+    VisitShop(game, keeper.shop);
+    for (const std::string& itemId : menu) {
+      if (!bought.insert(itemId).second) continue;
+      TapArticle(game, itemId);
+      bill += ItemData::Find(itemId)->price;
+    }
+    EXPECT_TRUE(game.Shows(fmt::format("¥ {}", 30000 - bill)));
+    game.Shot(keeper.shop);
+    game.Tap("Close");
+  }
+  EXPECT_EQ(Money(), 30000 - bill);
+  EXPECT_TRUE(Cleared(game, Mission::kBuyItem));
+
+  for (const ItemData& row : ItemData::BuiltIn()) {
+    if (row.itemCategory != Category::CONSUMABLE) continue;
+    ASSERT_EQ(CountOwned(row.itemId), 1) << row.itemId;
+    StatusManager::stamina.SetValue(0);
+    Consume(game, row.itemId);
+    EXPECT_EQ(StatusManager::stamina.Value() > 0, row.itemType != ItemData::ItemType::DRUG)
+        << row.itemId;
+  }
+  EXPECT_TRUE(InventoryData::inventoryData.inventory.empty());
+  EXPECT_TRUE(Cleared(game, Mission::kUseItem));
+  EXPECT_EQ(Player<Animator>()->GetFloat("AttackSpeed"), 2);
+}
 
 TEST(Shopping, ARefusalSaysWhyAndCostsNothing) {
   Playtest game;
@@ -78,6 +124,66 @@ TEST(Shopping, ARefusalSaysWhyAndCostsNothing) {
   TapArticle(game, "Bat");
   EXPECT_TRUE(game.Shows("Already have"));
   EXPECT_EQ(CountOwned("Bat"), 1);
+}
+
+TEST(Shopping, EatingInPutsTheMealOnTheTableOrInTheHandAndTakesNothingFromTheBag) {
+  Playtest game;
+  game.StartNewGame();
+  game.ArrangeMoney(9000);
+  game.ArrangeItem("CheeseBurger");
+  const std::pair<const char*, const char*> orders[] = {
+      {"RamenBarSeat", "Ramen"},    {"RamenBarSeat", "Chowder"},       {"DinerSeat", "TempuraMeal"},
+      {"DinerSeat", "RoastedPork"}, {"CafeSeat", "CoffeeSet"},         {"CafeSeat", "Coffee"},
+      {"DinerSeat", "LambChops"},   {"BurgerShopSeat", "CheeseBurger"}};
+  std::vector<Texture> sheet;
+  for (const auto& [seatName, order] : orders) {
+    SCOPED_TRACE(order);
+    const Object& seat = TakeSeat(game, seatName);
+    const int before = Money();
+    TapArticle(game, order);
+    game.Wait(1.2f);
+    const Vec3 lap = seat.Position() + seat.Forward() * 0.2f + kUp * 0.9f;
+    sheet.push_back(PictureFrom(lap + seat.Rotation() * Vec3(0.9f, 0.45f, 1), lap, {400, 400}, 55));
+
+    EXPECT_EQ(Money(), before - ItemData::Find(order)->price);
+    const Ref<Object> food = Object::Find(ItemData::Find(order)->AssetKey() + "(Clone)");
+    ASSERT_TRUE(food);
+    if (!food->IsUnder(game.PlayerObject())) {
+      EXPECT_NEAR(food->Position().y, measures::kDeskHeight, 0.03f);
+    }
+    game.Stick({0, -1}, 0.4f);
+    game.Wait(0.5f);
+    EXPECT_FALSE(food);
+    EXPECT_TRUE(Player<Animator>()->InState("None", ActionManager::actionLayer));
+  }
+  SaveContactSheet(sheet, "eating_in", 4);
+  EXPECT_EQ(CountOwned("CheeseBurger"), 1);
+  EXPECT_TRUE(Cleared(game, Mission::kMeal));
+}
+
+TEST(Shopping, WhoeverEatsFromTheBagWhileSeatedStaysSeated) {
+  Playtest game;
+  game.StartNewGame();
+  game.ArrangeMoney(0);
+  game.ArrangeItem("Onigiri");
+  TakeSeat(game, "RamenBarSeat");
+  TapArticle(game, "Ramen");
+  EXPECT_TRUE(game.Shows("Not enough money"));
+  game.Tap("Close");
+  const std::string sitting(Player<Animator>()->StateName(ActionManager::actionLayer));
+  Consume(game, "Onigiri");
+  EXPECT_EQ(Player<Animator>()->StateName(ActionManager::actionLayer), sitting);
+}
+
+TEST(Shopping, AVendingMachineSellsDrinks) {
+  Playtest game;
+  game.StartNewGame();
+  game.WalkTo("ShopPoint", 0.3f);
+  game.WaitForText("(Action)Buy", 1);
+  game.Press("Action");
+  TapArticle(game, "Cola");
+  game.Shot("vending_machine");
+  EXPECT_EQ(CountOwned("Cola"), 1);
 }
 
 TEST(Shopping, TheMerchantSellsAmmunition) {
