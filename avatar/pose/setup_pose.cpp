@@ -44,9 +44,7 @@ void LineUp(Vec3 step) {
   }
 }
 
-void RestoreHands(kThirdPersonInput& input) {
-  if (input.HasStowedMotionType()) input.RestoreMotionType();
-}
+void RestoreHands(kThirdPersonInput& input) { input.RestoreMotionType(); }
 
 }  // namespace
 

@@ -16,7 +16,7 @@
 
 void ActionHandler::StayActionEnd() {
   LeaveStaySpot();
-  if (kTpi->HasStowedMotionType()) kTpi->RestoreMotionType();
+  kTpi->RestoreMotionType();
   UpdateActionMode(ActionMode::IDLE);
 }
 
@@ -46,19 +46,12 @@ void ActionHandler::CountTraining(const std::string& animName) {
 }
 
 void ActionHandler::FinishTrainingSet(const std::string& animName) {
-  const auto raise = [&](NotificationObject<float>& stat, int gain, const char* japanese,
-                         const char* english) {
-    Announce(fmt::format("{}が{}上がった！", japanese, gain),
-             fmt::format("{} increased by {}!", english, gain));
-    stat.Add(gain);
-    StatusManager::stamina.Add(-stamina);
-  };
   if (animName == "IsPushUps") {
     Say("ふ〜腕がだるい", "Huh my arms are tired");
-    raise(StatusManager::strength, StatusManager::strengthUpValue, "腕力", "Strength");
+    StatusManager::Improve(StatusManager::Fitness::kStrength, stamina);
   } else if (animName == "IsSquat") {
     Say("ふ〜足がだるい", "Huh my Legs are tired");
-    raise(StatusManager::legStrength, StatusManager::legUpValue, "脚力", "LegStrength");
+    StatusManager::Improve(StatusManager::Fitness::kLegStrength, stamina);
   }
   NpcData::SetDmage(*playerManager->playerData, *Get<AttackHandler>());
   StayActionEnd();

@@ -70,7 +70,7 @@ void ActionHandler::OfferProp(Object& sensed) {
     Offer(sensed, fmt::format("(Action)Buy ({}円)", sensed.Get<ClothTicket>()->price));
   } else if (name == "PushDown" && sensed.Get<PushDown>()->stayPoint->nb) {
     Offer(sensed, TextLocalizer::textSet("(Action)突き落とす", "(Action)Push down"));
-  } else if (name == "NPC_PutSet" && dakko) {
+  } else if (name == "NPC_PutSet" && dakko && !sensed.Get<StayPoint>()->nb) {
     Offer(sensed, TextLocalizer::textSet("(Action)配置する", "(Action)Put"));
   } else if (name == "Incinerator") {
     Offer(sensed, carry ? TextLocalizer::textSet("(Action)捨てる", "(Action)Dispose")
@@ -95,7 +95,7 @@ void ActionHandler::OnTriggerExit(Collider& other) {
   Object& sensed = other.Owner();
   if (sensed.Name() == "Water") {
     kTpc->isSwim = false;
-    if (kTpc->isGrounded && kTpi->HasStowedMotionType()) kTpi->RestoreMotionType();
+    if (kTpc->isGrounded) kTpi->RestoreMotionType();
   }
   if (sensed.Name() == "ClothChange") LeaveChangingZone();
   if (col != sensed) return;

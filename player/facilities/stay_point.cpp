@@ -7,6 +7,7 @@
 void StayPoint::OnEnabled() {
   if (_isQuitting) return;
   if (!useObject) useObject = Get<UseObject>();
+  putDownHere_ = NpcIsCarried();
   // One that was left waiting for an NPC would cut the next stay short.
   StopRoutine(StartStayTmp);
   StartStayTmp = StartRoutine(StartStay());
@@ -23,8 +24,12 @@ bool StayPoint::NpcIsStaying() const {
   return nb && nb->actionMode == BehaviourMotor::ActionMode::STAY;
 }
 
+bool StayPoint::NpcIsCarried() const {
+  return nb && nb->actionMode == BehaviourMotor::ActionMode::GETON;
+}
+
 void StayPoint::OnFrame() {
-  if (stay && !NpcIsStaying()) SetEnabled(false);
+  if ((stay && !NpcIsStaying()) || (putDownHere_ && !NpcIsCarried())) SetEnabled(false);
 }
 
 void StayPoint::OnDisabled() {

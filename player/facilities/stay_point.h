@@ -54,6 +54,10 @@ class StayPoint : public Component {
  private:
   Routine StartStay();
   bool NpcIsStaying() const;
+  bool NpcIsCarried() const;
+
+  /// Somebody seated by the player never settles, and sits until given something else to do.
+  bool putDownHere_ = false;
 
   Routine StartStayTmp;
   bool _isQuitting = false;

@@ -195,6 +195,8 @@ void kThirdPersonInput::StowMotionType() {
 }
 
 void kThirdPersonInput::RestoreMotionType() {
+  // A talk that ends in a crouch has given it back already, and standing up must not undo that.
+  if (!HasStowedMotionType()) return;
   motionSelectedValue.SetValue(motionTypeTmp);
   motionTypeTmp = ItemData::MotionType::EMPTY_HANDS;
 }

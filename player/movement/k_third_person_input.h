@@ -74,7 +74,7 @@ class kThirdPersonInput : public Component {
 
   /// Empties the hands and remembers what they held; empty hands remember nothing.
   void StowMotionType();
-  /// Selects what was remembered, and forgets it.
+  /// Selects what was remembered, if anything, and forgets it.
   void RestoreMotionType();
   bool HasStowedMotionType() const { return motionTypeTmp != ItemData::MotionType::EMPTY_HANDS; }
 

@@ -10,6 +10,7 @@
 #include "platform/core/text.h"
 #include "platform/ui/controls.h"
 #include "platform/ui/graphic.h"
+#include "player/actions/prompt.h"
 #include "player/movement/k_third_person_input.h"
 
 namespace {
@@ -38,6 +39,21 @@ NpcData& StatusManager::Record() const { return *playerManager->playerData; }
 void StatusManager::RingUp(int yen) {
   Sound::PlaySe(SoundManager::SE_Sound::COIN, 0);
   money.Add(yen);
+}
+
+void StatusManager::Improve(Fitness fitness, float effort) {
+  const struct {
+    NotificationObject<float>& stat;
+    int gain;
+    const char* japanese;
+    const char* english;
+  } steps[] = {{strength, strengthUpValue, "腕力が", "Strength increased by "},
+               {legStrength, legUpValue, "脚力が", "LegStrength increased by "},
+               {vitality, vitalityUpValue, "バイタリティが", "Vitality increased by "}};
+  const auto& [stat, gain, japanese, english] = steps[IndexOf(fitness)];
+  Announce(fmt::format("{}{}上がった！", japanese, gain), fmt::format("{}{}!", english, gain));
+  stat.Add(static_cast<float>(gain));
+  stamina.Add(-effort);
 }
 
 void StatusManager::OnEnabled() {

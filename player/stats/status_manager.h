@@ -36,6 +36,9 @@ class StatusManager : public Component {
 
   /// Adds to the player's money with the sound of coins; a payment is negative.
   static void RingUp(int yen);
+  enum class Fitness { kStrength, kLegStrength, kVitality };
+  /// One step of training: raises the stat, says so on the HUD and spends `effort` in stamina.
+  static void Improve(Fitness fitness, float effort);
   /// The text of the status page.
   std::string OnStatus();
 

@@ -76,6 +76,16 @@ TEST_F(Hands, APairHitsHalfAsHardAndACrouchPutsTheWeaponsMotionOff) {
   EXPECT_EQ(MotionType(), Motion::DOUBLE_ATK);
 }
 
+TEST_F(Hands, ATalkInACrouchLeavesTheWeaponUsable) {
+  Owned().weapon[0] = "Katana";
+  Press("R1");
+  Press("A");
+  actions->UpdateActionMode(ActionManager::ActionMode::TALK);
+  actions->UpdateActionMode(ActionManager::ActionMode::IDLE);
+  Press("A");
+  EXPECT_EQ(MotionType(), Motion::ONEHAND_ATK_2);
+}
+
 TEST_F(Hands, AnUnknownWeaponAndAGunInThePairAreSkipped) {
   Owned().weapon[0] = "Slingshot";
   Owned().double_weapon = {"M4", "Katana"};

@@ -195,7 +195,6 @@ TEST(Carrying, SomebodyInTheArmsIsSeatedOnTheSofaAndGetsUpWhenCalled) {
   SaveShot(PictureFrom(lap + seat.Rotation() * Vec3(-1.5f, 0.5f, 1.6f), lap, {960, 720}, 50),
            "seated");
 
-  game.WalkTo(plan::kPlayerHome.Doorstep().position);
   Approach(game, npc);
   game.Press("Y");
   game.Wait(0.3f);
