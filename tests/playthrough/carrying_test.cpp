@@ -4,6 +4,7 @@
 #include "combat/melee/attack_handler.h"
 #include "content/cast/roster.h"
 #include "content/items/items.h"
+#include "content/people/figure.h"
 #include "foundation/loading/player_load.h"
 #include "foundation/missions/mission_data.h"
 #include "foundation/records/npc_data.h"
@@ -271,6 +272,34 @@ TEST(Carrying, EveryWeaponIsHeldAndEveryBladeSwung) {
   show("the pair");
   SaveContactSheet(sheets[false], "one_handed", 6);
   SaveContactSheet(sheets[true], "two_handed", 6);
+}
+
+TEST(Carrying, GripsSuitEveryModel) {
+  Profile profile;
+  for (const PlayerModel& model : kPlayerModels) {
+    profile.Launch([&](Playtest& game) {
+      PlayerData::playerData.model = model.name;
+      StartOnTheLawn(game);
+      ASSERT_EQ(Player<NetworkPlayer>()->charaType, model.type);
+      game.ArrangePlayerAt(kLawn.ToWorld({0, 0, 8}), 90);
+      PickUpNew(game, SchoolBagKey(0));
+      InventoryData::inventoryData.weapon = {"Bat", "M4", ""};
+      std::vector<Texture> sheet;
+      for (const float yaw : {130, 40}) {
+        game.Press("R1");
+        game.Wait(0.6f);
+        sheet.push_back(Portrait(game, yaw, 2.4f, 1.25f));
+      }
+      const Vec3 foregrip = Player<PickUpHandler>()->itemC_L->IK_HandL.front()->Position();
+      EXPECT_LT(Distance(Player<Animator>()->BoneObject(Bone::LeftHand)->Position(), foregrip),
+                0.1f);
+
+      Player<PickUpHandler>()->StartConsumable("CheeseBurger");
+      game.Wait(0.6f);
+      sheet.push_back(Portrait(game, -35, 1.8f, 1.35f));
+      SaveContactSheet(sheet, fmt::format("grips_{}", NameOf(model.type)), 3);
+    });
+  }
 }
 
 TEST(Carrying, AllThatIsEatenOnTheGoComesToTheMouth) {

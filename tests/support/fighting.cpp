@@ -5,7 +5,6 @@
 #include "foundation/records/item_data.h"
 #include "foundation/records/setup_data.h"
 #include "platform/render/camera.h"
-#include "platform/render/graphics.h"
 #include "platform/render/screen.h"
 #include "player/items/item.h"
 #include "player/items/pick_up_handler.h"
@@ -61,12 +60,5 @@ bool EffectShows(std::string_view key) {
 }
 
 void ShotFrom(std::string_view name, Vec3 from, Vec3 at) {
-  Object& tripod = Object::Create("Tripod");
-  tripod.SetPose(from, LookRotation(at - from));
-  auto& camera = tripod.Add<Camera>();
-  camera.order = 1;
-  camera.fieldOfView = 45;
-  SaveShot(Graphics::Snapshot(), name);
-  tripod.SetActive(false);
-  Destroy(tripod);
+  SaveShot(PictureFrom(from, at, Screen::Size(), 45), name);
 }
