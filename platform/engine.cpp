@@ -17,15 +17,29 @@
 #include "platform/system/preferences.h"
 #include "platform/ui/ui.h"
 
+#ifdef __GLIBC__
+#include <malloc.h>
+#endif
+
 namespace {
 
 std::vector<void (*)()> farewells;
+
+/// Software GL frees its triangle bins every frame, and a scene's builders their canvases. Handed
+/// back to the kernel and faulted in again, they would double the time of both.
+void KeepFreedMemory() {
+#ifdef __GLIBC__
+  mallopt(M_TRIM_THRESHOLD, 1 << 30);
+  mallopt(M_MMAP_THRESHOLD, 32 << 20);
+#endif
+}
 
 }  // namespace
 
 void Engine::AtShutdown(void (*farewell)()) { farewells.push_back(farewell); }
 
 Engine::Engine(const Options& options) {
+  KeepFreedMemory();
   Random::Seed(options.seed.value_or(std::chrono::system_clock::now().time_since_epoch().count()));
   Time::now_ = Time::frameLength_ = Time::stepBacklog_ = 0;
   Time::frameCount_ = 0;

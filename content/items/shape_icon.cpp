@@ -1,7 +1,7 @@
 #include "content/items/shape_icon.h"
 
 #include "content/palette.h"
-#include "platform/render/texture.h"
+#include "platform/render/graphics.h"
 #include "platform/ui/graphic.h"
 
 namespace {
@@ -109,6 +109,9 @@ std::shared_ptr<Sprite> IconOf(const Shape& shape) {
 
 std::shared_ptr<Sprite> IconOf(std::span<const IconLayer> layers, const Bounds& frame, int pixels) {
   IconCanvas canvas(frame, pixels);
-  for (const IconLayer& layer : layers) canvas.Fill(layer.shape, layer.texture.get());
+  for (const IconLayer& layer : layers) {
+    if (layer.texture) Graphics::RecallPixels(*layer.texture);
+    canvas.Fill(layer.shape, layer.texture.get());
+  }
   return canvas.Outlined();
 }

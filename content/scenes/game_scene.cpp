@@ -26,9 +26,16 @@
 #include "foundation/weather/weather_manager.h"
 #include "interface/hud/ui_manager.h"
 #include "npc/population/person_manager.h"
+#include "platform/render/graphics.h"
 #include "platform/render/light.h"
 
 namespace {
+
+/// Keeps the loading screen up until the town can be drawn without a stutter.
+class DeviceWarmUp : public Component {
+ public:
+  void OnStart() override { Graphics::PrepareWorld(); }
+};
 
 /// Components start in the order of their creation: the clock before the weather, which reads its
 /// date, and the player's bring-up before the managers that look for the player.
@@ -49,6 +56,7 @@ Object& BuildManager() {
   manager.Add<CameraManager>();
   BuildFollowCamera(manager);
   manager.Add<MapManager>();
+  manager.Add<DeviceWarmUp>();
 
   UIManager& hud = BuildHud(manager);
   BuildPosePanel(hud);

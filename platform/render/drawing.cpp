@@ -27,39 +27,13 @@ Path SplineThrough(const std::vector<Vec2>& points, bool closed) {
   return closed ? path.Close() : path;
 }
 
-Color32 Unpremultiplied(uint32_t argb) {
+Color32 FromCairo(uint32_t argb) {
   Color32 pixel;
   pixel.a = argb >> 24;
-  const auto channel = [&](int shift) -> uint8_t {
-    const uint32_t value = argb >> shift & 255;
-    return pixel.a == 255 || pixel.a == 0 ? value : value * 255 / pixel.a;
-  };
-  pixel.r = channel(16);
-  pixel.g = channel(8);
-  pixel.b = channel(0);
-  return pixel;
-}
-
-/// Gives clear pixels the colour of the nearest painted one, so that filtering leaves no dark rim.
-void BleedColors(Texture& texture) {
-  constexpr uint8_t kFar = 254;
-  std::vector<uint8_t> distance(texture.pixels.size());
-  std::ranges::transform(texture.pixels, distance.begin(),
-                         [&](Color32 pixel) { return pixel.a > 0 ? 0 : kFar; });
-  const int count = static_cast<int>(distance.size());
-  const auto borrow = [&](int to, int from) {
-    if (from < 0 || from >= count || distance[from] + 1 >= distance[to]) return;
-    distance[to] = distance[from] + 1;
-    texture.pixels[to] = texture.pixels[from];
-    texture.pixels[to].a = 0;
-  };
-  for (const int step : {1, -1}) {
-    for (int i = step > 0 ? 0 : count - 1; i >= 0 && i < count; i += step) {
-      if (distance[i] == 0) continue;
-      borrow(i, i - step);
-      borrow(i, i - step * texture.width);
-    }
-  }
+  pixel.r = argb >> 16 & 255;
+  pixel.g = argb >> 8 & 255;
+  pixel.b = argb & 255;
+  return Unpremultiplied(pixel);
 }
 
 }  // namespace
@@ -297,11 +271,7 @@ std::shared_ptr<Texture> Drawing::ToTexture() const {
   for (int y = 0; y < texture->height; ++y) {
     const auto* row =
         reinterpret_cast<const uint32_t*>(rows + y * cairo_image_surface_get_stride(surface));
-    std::transform(row, row + texture->width, &texture->pixels[y * texture->width],
-                   Unpremultiplied);
-  }
-  if (std::ranges::any_of(texture->pixels, [](Color32 pixel) { return pixel.a == 0; })) {
-    BleedColors(*texture);
+    std::transform(row, row + texture->width, &texture->pixels[y * texture->width], FromCairo);
   }
   return texture;
 }

@@ -3,6 +3,7 @@
 #include "platform/render/camera.h"
 #include "platform/render/device/compositor.h"
 #include "platform/render/device/context.h"
+#include "platform/render/device/device_texture.h"
 #include "platform/render/light.h"
 
 namespace {
@@ -10,6 +11,7 @@ namespace {
 std::unique_ptr<Compositor> compositor;
 std::vector<std::filesystem::path> captures;
 int framesRendered = 0;
+bool unprepared = false;
 
 Compositor& Device() {
   Context::Require();
@@ -20,6 +22,11 @@ Compositor& Device() {
 Compositor::Quality AffordableQuality() {
   Context::Require();
   return Context::IsSoftware() ? Compositor::Quality::kFast : Compositor::Quality::kFine;
+}
+
+void DrawAsShown() {
+  if (std::exchange(unprepared, false)) Device().Rehearse(AffordableQuality());
+  Device().DrawScreen(AffordableQuality());
 }
 
 void AnnounceRender(const Camera& camera) {
@@ -46,9 +53,12 @@ Texture Graphics::SnapshotAsShown() {
 }
 
 void Graphics::DrawAndWait() {
-  Device().DrawScreen(AffordableQuality());
+  DrawAsShown();
   glFinish();
 }
+
+void Graphics::PrepareWorld() { unprepared = true; }
+void Graphics::RecallPixels(Texture& texture) { DeviceTexture::GiveBack(texture); }
 
 Graphics::Work Graphics::LastWork() { return Tally(); }
 int Graphics::FramesRendered() { return framesRendered; }
@@ -61,7 +71,7 @@ void Graphics::EndFrame() {
     ++framesRendered;
     for (size_t i = 0; i < Camera::All().size(); ++i) AnnounceRender(*Camera::All()[i]);
     if (Context::HasWindow()) {
-      Device().DrawScreen(AffordableQuality());
+      DrawAsShown();
       Context::Present(Screen::vSyncCount);
     }
   }
@@ -74,6 +84,7 @@ void Graphics::Shutdown() {
   compositor.reset();
   captures.clear();
   framesRendered = 0;
+  unprepared = false;
   Lighting::sky = nullptr;
   View::NoteLatest();
 }

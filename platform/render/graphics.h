@@ -26,6 +26,11 @@ class Graphics {
   static Texture SnapshotAsShown();
   /// Draws the screen as a window would show it, and waits until the device has finished.
   static void DrawAndWait();
+  /// Before the next picture that is shown, has the device take in all that the world holds, so
+  /// that the wait falls on a loading screen and not on the first sight of each thing.
+  static void PrepareWorld();
+  /// For whoever reads a texture that the device may have taken in.
+  static void RecallPixels(Texture& texture);
   static Work LastWork();
   /// Since launch, counting those that the render interval allows but nobody looks at.
   static int FramesRendered();

@@ -4,14 +4,14 @@
 
 namespace {
 
-TEST(Drawing, KeepsColoursStraightAndLetsThemBleedIntoWhatIsClear) {
+TEST(Drawing, KeepsColoursStraightAndLeavesTheRestClear) {
   Drawing drawing(16, 16);
   drawing.Fill(Path::Rect({4, 4}, {8, 8}), Color{1, 0, 0, 0.5f});
   const auto texture = drawing.ToTexture();
   const Color32 inside = texture->pixels[8 * 16 + 8], corner = texture->pixels[0];
   EXPECT_EQ(inside.r, 255);
   EXPECT_NEAR(inside.a, 128, 1);
-  EXPECT_EQ(corner, Color32(Color{1, 0, 0, 0}));
+  EXPECT_EQ(corner.a, 0);
 }
 
 TEST(Drawing, TextIsCentredAndShrinksToItsLengthEitherWay) {

@@ -4,6 +4,7 @@
 
 #include "content/town/town_plan.h"
 #include "foundation/loading/player_load.h"
+#include "platform/kits/touch/touch_controls.h"
 #include "platform/render/camera.h"
 #include "player/movement/k_third_person_controller.h"
 #include "tests/support/playtest.h"
@@ -33,27 +34,28 @@ void Board(Playtest& game, Object& ride) {
   game.Wait(0.3f);
 }
 
+void SteerTowards(Playtest& game, const Object& ride, Vec3 point, float pace) {
+  const float turn = SignedAngle(Flat(ride.Forward()), Flat(point - ride.Position()), kUp);
+  game.Stick({Clamp(turn / 25, -1, 1), 0});
+  const bool accelerating = TouchControls::Held("X");
+  if (accelerating != (SpeedOf(ride) < pace)) accelerating ? game.Release("X") : game.Hold("X");
+}
+
 void SteerRoundLoop(Playtest& game, const Object& ride, float pace,
                     const std::function<void()>& eachFrame) {
   constexpr float kLookAhead = 8;
   const std::vector<Vec3> lane = plan::OuterLane(2);
   size_t next = 1;
-  bool accelerating = false;
   game.WaitUntil(
       [&] {
         while (next < lane.size() && Distance(lane[next], ride.Position()) < kLookAhead) ++next;
-        const Vec3 way = lane[next % lane.size()] - ride.Position();
-        game.Stick({Clamp(SignedAngle(Flat(ride.Forward()), Flat(way), kUp) / 25, -1, 1), 0});
-        if (accelerating != (SpeedOf(ride) < pace)) {
-          accelerating = !accelerating;
-          accelerating ? game.Hold("X") : game.Release("X");
-        }
+        SteerTowards(game, ride, lane[next % lane.size()], pace);
         eachFrame();
         return next == lane.size();
       },
       90, "a lap of the loop road");
   game.Stick({});
-  if (accelerating) game.Release("X");
+  if (TouchControls::Held("X")) game.Release("X");
 }
 
 void ExpectBackOnFoot(Playtest& game) {

@@ -13,7 +13,9 @@ void ArrangeOnLoop(Playtest& game, Object& ride);
 
 /// Walks up to a ride and presses "Action" at its prompt.
 void Board(Playtest& game, Object& ride);
-/// Steers once round the outer lane with the stick, holding "X" whenever `speed` is below `pace`.
+/// Turns the stick towards the point, and holds "X" while the ride is slower than `pace` km/h.
+void SteerTowards(Playtest& game, const Object& ride, Vec3 point, float pace);
+/// Steers so once round the outer lane.
 void SteerRoundLoop(Playtest& game, const Object& ride, float pace,
                     const std::function<void()>& eachFrame);
 /// Whether the player walks and jumps again, seen through the follow camera.

@@ -4,6 +4,7 @@
 #include "platform/render/interior.h"
 #include "platform/render/light.h"
 #include "platform/render/material.h"
+#include "platform/render/renderer.h"
 #include "platform/render/view.h"
 
 namespace {
@@ -56,32 +57,40 @@ Tones Atmosphere::TonesIn(const Interior* room) const {
   return {Normalized({0.5f, 0.8f, -0.33f}), Rgb(room->light), Rgb(room->light) * kIndoorShade};
 }
 
+bool Atmosphere::LampsReach(const Sphere& extent) const {
+  return std::ranges::any_of(lamps_, [&](const auto& lamp) {
+    const Light& light = *lamp.second;
+    return Distance(light.Owner().Position(), extent.center) < light.range + extent.radius;
+  });
+}
+
 void Atmosphere::ChooseLamps(const View& view) {
-  candidates_.clear();
+  lamps_.clear();
   for (const Light* light : Light::All()) {
     if (light->kind == Light::Kind::kSun || light->intensity <= 0) continue;
     const Vec3 place = light->Owner().Position();
     const float distance = Distance(place, view.position);
     if (distance < kLampReach && view.frustum.Touches(place, light->range)) {
-      candidates_.emplace_back(distance, light);
+      lamps_.emplace_back(distance, light);
     }
   }
-  std::ranges::sort(candidates_);
+  std::ranges::sort(lamps_);
   // The farthest fade out towards the first that is left out, so that none pops.
-  const float limit = candidates_.size() > kMostLamps ? candidates_[kMostLamps].first : kLampReach;
-  candidates_.resize(std::min(candidates_.size(), kMostLamps));
+  const float limit = lamps_.size() > kMostLamps ? lamps_[kMostLamps].first : kLampReach;
+  lamps_.resize(std::min(lamps_.size(), kMostLamps));
 
-  lampPlaces.clear();
-  lampColors.clear();
-  lampCones.clear();
-  for (const auto& [distance, light] : candidates_) {
+  lampPlaces.fill({0, kLampReach, 0, 1});
+  lampColors.fill({});
+  lampCones.fill({});
+  for (size_t i = 0; i < lamps_.size(); ++i) {
+    const auto [distance, light] = lamps_[i];
     const Mat4 pose = light->Owner().DrawnMatrix();
     const float strength = light->intensity * Smooth((limit - distance) / kLampFade);
     const float edge = std::cos(Radians(light->spotAngle) / 2);
-    lampPlaces.emplace_back(Vec3(pose[3]) - view.position, 1 / (light->range * light->range));
-    lampColors.emplace_back(Rgb(light->color) * strength, 0);
-    lampCones.push_back(light->kind == Light::Kind::kSpot
-                            ? Vec4(-Normalized(pose[2]), -edge) * (2 / (1 - edge))
-                            : Vec4(0, 0, 0, 1));
+    lampPlaces[i] = {Vec3(pose[3]) - view.position, 1 / (light->range * light->range)};
+    lampColors[i] = {Rgb(light->color) * strength, 0};
+    lampCones[i] = light->kind == Light::Kind::kSpot
+                       ? Vec4(-Normalized(pose[2]), -edge) * (2 / (1 - edge))
+                       : Vec4(0, 0, 0, 1);
   }
 }

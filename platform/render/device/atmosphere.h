@@ -1,11 +1,13 @@
 #pragma once
 
+#include <array>
 #include <vector>
 
 #include "platform/core/color.h"
 
 class Interior;
 struct Material;
+struct Sphere;
 struct View;
 
 /// The two tones that light a surface, and where the brighter one comes from.
@@ -22,6 +24,7 @@ struct Atmosphere {
   /// Keeps its lists' memory from picture to picture.
   void Measure(const View& view);
   Tones TonesIn(const Interior* room) const;
+  bool LampsReach(const Sphere& extent) const;
 
   const Material* sky = nullptr;
   Vec3 skyTint;
@@ -29,15 +32,15 @@ struct Atmosphere {
   Vec3 zenith;
   Tones outdoors;
 
-  // One entry in each for every lamp that shines.
-  std::vector<Vec4> lampPlaces;  // from the eye; w is 1 over the range squared
-  std::vector<Vec4> lampColors;
-  std::vector<Vec4> lampCones;  // its dot product with (direction, 1) is the share of light
+  // One entry in each for every lamp that shines; the rest are black.
+  std::array<Vec4, kMostLamps> lampPlaces;  // from the eye; w is 1 over the range squared
+  std::array<Vec4, kMostLamps> lampColors;
+  std::array<Vec4, kMostLamps> lampCones;  // dotted with (direction, 1), the share of light
 
  private:
   void MeasureSky();
   void MeasureSun();
   void ChooseLamps(const View& view);
 
-  std::vector<std::pair<float, const class Light*>> candidates_;
+  std::vector<std::pair<float, const class Light*>> lamps_;  // with their distances
 };

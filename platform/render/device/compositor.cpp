@@ -34,6 +34,9 @@ void Compositor::DrawScreen(Quality quality) {
     if (!Draws(*camera)) continue;
     drawn_.push_back({camera->CurrentView().worldToClip, &DrawCamera(*camera, quality)});
   }
+  // The device finishes the cameras' pictures meanwhile.
+  glFlush();
+  if (Graphics::paintOverlay) Graphics::paintOverlay(overlayQuads_);
 
   if (Framebuffer* picture = PictureOnTop()) {
     Show(*picture, quality);
@@ -43,16 +46,29 @@ void Compositor::DrawScreen(Quality quality) {
     glClear(GL_COLOR_BUFFER_BIT);
   }
 
-  if (Graphics::paintOverlay) Graphics::paintOverlay(overlayQuads_);
+  glFlush();
   overlay_.Draw(overlayQuads_, shown_);
   overlayQuads_.Clear();
 }
 
-Framebuffer& Compositor::DrawCamera(const Camera& camera, Quality quality) {
+void Compositor::Rehearse(Quality quality) {
+  const auto camera = std::ranges::find_if(Camera::All(), [](auto* each) { return Draws(*each); });
+  if (camera == Camera::All().end()) return;
+  const View view = (*camera)->CurrentView();
+  Framebuffer& picture = PictureOf(**camera, quality);
+  scene_.Rehearse(**camera, view, picture);
+  BindScreen();
+  overlay_.Rehearse(picture);
+}
+
+Framebuffer& Compositor::PictureOf(const Camera& camera, Quality quality) {
   const glm::ivec2 size = camera.target ? camera.target->Size() : glm::ivec2(Screen::Size());
-  Framebuffer& picture =
-      Framebuffer::Fit(camera.target ? camera.target->device : direct_,
-                       {size, true, quality == Quality::kFine && camera.multisampled});
+  return Framebuffer::Fit(camera.target ? camera.target->device : direct_,
+                          {size, true, quality == Quality::kFine && camera.multisampled});
+}
+
+Framebuffer& Compositor::DrawCamera(const Camera& camera, Quality quality) {
+  Framebuffer& picture = PictureOf(camera, quality);
   const View view = camera.CurrentView();
   scene_.Render(camera, view, picture);
   filters_.Apply(camera, view, picture);

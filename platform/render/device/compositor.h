@@ -18,8 +18,11 @@ class Compositor {
   /// Leaves the screen bound, with the picture in it.
   void DrawScreen(Quality quality);
   Framebuffer& DrawCamera(const Camera& camera, Quality quality);
+  /// Uploads and compiles whatever the world as it stands may come to need.
+  void Rehearse(Quality quality);
 
  private:
+  Framebuffer& PictureOf(const Camera& camera, Quality quality);
   Framebuffer* PictureOnTop() const;
   void BindScreen();
   void Show(Framebuffer& picture, Quality quality);

@@ -6,10 +6,6 @@
 #include "platform/core/text.h"
 #include "platform/system/system.h"
 
-#ifdef __GLIBC__
-#include <malloc.h>
-#endif
-
 namespace {
 
 SDL_Window* window = nullptr;
@@ -17,21 +13,11 @@ SDL_GLContext context = nullptr;
 bool shown = false;
 bool software = false;
 
-/// Software GL frees its triangle bins every frame. Handed back to the kernel and faulted in again,
-/// they would double the frame's time.
-void KeepFreedMemory() {
-#ifdef __GLIBC__
-  mallopt(M_TRIM_THRESHOLD, 1 << 30);
-  mallopt(M_MMAP_THRESHOLD, 32 << 20);
-#endif
-}
-
 bool NamesAnyOf(std::string_view name, std::initializer_list<std::string_view> words) {
   return std::ranges::any_of(words, [&](std::string_view word) { return Contains(name, word); });
 }
 
 void Create(glm::ivec2 size, uint32_t flags) {
-  KeepFreedMemory();
   SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_ES);
   SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
   SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 0);

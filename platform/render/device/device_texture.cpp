@@ -4,12 +4,13 @@
 
 namespace {
 
-void UploadPixels(const Texture& texture) {
-  std::vector<Color32> pixels = texture.pixels;
+void UploadPixels(const Texture& texture, std::vector<Color32> pixels) {
   for (Color32& pixel : pixels) {
     if (pixel.a == 255) continue;
     for (uint8_t* channel : {&pixel.r, &pixel.g, &pixel.b}) *channel = *channel * pixel.a / 255;
   }
+  *texture.device = std::make_shared<DeviceTexture>();
+  BindTexture(0, (*texture.device)->name);
   glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, texture.width, texture.height, 0, GL_RGBA,
                GL_UNSIGNED_BYTE, pixels.data());
   if (texture.mipmaps) glGenerateMipmap(GL_TEXTURE_2D);
@@ -26,13 +27,24 @@ void UploadPixels(const Texture& texture) {
 
 void DeviceTexture::Bind(const Texture* texture) {
   static const Texture white{1, 1, {Color32()}, false, false};
-  if (!texture || texture->pixels.empty()) texture = &white;
+  if (texture && *texture->device) return BindTexture(0, (*texture->device)->name);
+  if (!texture || texture->pixels.empty()) return Bind(&white);
+  UploadPixels(*texture, texture->pixels);
+}
 
-  std::shared_ptr<DeviceTexture>& device = *texture->device;
-  const bool stale = !device || device->revision != texture->revision;
-  if (!device) device = std::make_shared<DeviceTexture>();
-  BindTexture(0, device->name);
-  if (!stale) return;
-  device->revision = texture->revision;
-  UploadPixels(*texture);
+void DeviceTexture::TakeOver(Texture& texture) {
+  std::vector<Color32> pixels = std::exchange(texture.pixels, {});
+  if (!*texture.device && !pixels.empty()) UploadPixels(texture, std::move(pixels));
+}
+
+void DeviceTexture::GiveBack(Texture& texture) {
+  if (!texture.pixels.empty() || !*texture.device) return;
+  const GlObject reader(GlObject::Kind::kFramebuffer);
+  glBindFramebuffer(GL_FRAMEBUFFER, reader);
+  glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D,
+                         (*texture.device)->name, 0);
+  texture.pixels.resize(static_cast<size_t>(texture.width) * texture.height);
+  glReadPixels(0, 0, texture.width, texture.height, GL_RGBA, GL_UNSIGNED_BYTE,
+               texture.pixels.data());
+  for (Color32& pixel : texture.pixels) pixel = Unpremultiplied(pixel);
 }

@@ -5,8 +5,10 @@
 /// A texture on the device, with its alpha premultiplied so that filtering leaves no dark fringe.
 struct DeviceTexture {
   GlObject name{GlObject::Kind::kTexture};
-  int revision = 0;
 
-  /// To unit 0, uploading it first if it is new or has changed. Null is white.
+  /// To unit 0, uploading it first if it is new. Null is white.
   static void Bind(const Texture* texture);
+  /// Uploads it and frees its own pixels, which would otherwise be in memory twice.
+  static void TakeOver(Texture& texture);
+  static void GiveBack(Texture& texture);
 };

@@ -1,5 +1,7 @@
 #include "platform/render/device/draw_queue.h"
 
+#include "platform/render/quads.h"
+
 namespace {
 
 /// Half the picture's height one metre ahead, at the field of view that far distances are meant
@@ -11,6 +13,10 @@ constexpr float kInterpolationSlack = 0.3f;
 const Material* OrPlain(const std::shared_ptr<Material>& material) {
   static const Material plain;
   return material ? material.get() : &plain;
+}
+
+bool CastsShadow(const Material& material) {
+  return !IsBlended(material) && !material.decal && material.shader != Shader::kWater;
 }
 
 /// The version of its mesh that suits the distance; null when it has none.
@@ -26,14 +32,44 @@ const Mesh* ChooseMesh(const MeshHolder& renderer, float apparentDistance, Draw&
 }  // namespace
 
 void DrawQueue::Gather(const View& view, const Frustum* shadowed) {
+  Clear();
+  for (const Renderer* renderer : Renderer::All()) AddRenderer(*renderer, view, shadowed);
+  Sort();
+  UploadGeometry();
+}
+
+void DrawQueue::GatherSpecimens(const View& view, std::span<const Specimen> specimens) {
+  constexpr float kHalfWidth = 0.02f;
+  Clear();
+  AddQuad(corners_, view.position + view.forward, view.right * kHalfWidth, view.up * kHalfWidth,
+          {});
+  square_.emplace(Mesh{.vertices = corners_, .indices = {0, 1, 2, 0, 3, 2}});
+  for (const Vertex& corner : corners_) {
+    const Vec3 at = corner.position;
+    posed_.emplace_back().position = PosedVertex::Lanes{at.x, at.y, at.z};
+    posed_.back().normal = PosedVertex::Lanes{0, 1, 0};
+  }
+
+  for (const auto [material, kind] : specimens) {
+    Draw draw{.material = material, .near = true, .patches = &square_->sections[0], .quadCount = 1};
+    if (kind != Renderer::Kind::kQuads) draw.mesh = &*square_;
+    if (kind == Renderer::Kind::kSkinned) draw.firstPosedVertex = 0;
+    Add(draw);
+    if (draw.mesh && CastsShadow(*material)) casters.push_back(draw);
+  }
+  UploadGeometry();
+}
+
+void DrawQueue::Clear() {
   opaque.clear();
   blended.clear();
   casters.clear();
   posed_.clear();
   corners_.clear();
-  for (const Renderer* renderer : Renderer::All()) AddRenderer(*renderer, view, shadowed);
-  Sort();
+  lastDecals_.reset();
+}
 
+void DrawQueue::UploadGeometry() {
   Upload(GL_ARRAY_BUFFER, posedBuffer_, posed_, GL_STREAM_DRAW);
   quads_.Fill(corners_);
   PointAtVertices();
@@ -51,7 +87,7 @@ void DrawQueue::AddRenderer(const Renderer& renderer, const View& view, const Fr
                      shadowed->Touches(extent.center, extent.radius) && !renderer.Room();
   if (!seen && !casts) return;
 
-  Draw draw{.room = renderer.Room(), .distance = distance};
+  Draw draw{.room = renderer.Room(), .extent = extent, .distance = distance};
   draw.reach = std::min(renderer.drawDistance, view.ReachInto(draw.room));
   const float apparentDistance = distance * view.halfHeight / kUsualHalfHeight;
   switch (kind) {
@@ -68,12 +104,26 @@ void DrawQueue::AddRenderer(const Renderer& renderer, const View& view, const Fr
       return AddSections(renderer, draw, seen, casts);
     }
     case Renderer::Kind::kQuads:
-      draw.material = OrPlain(renderer.SharedMaterial());
-      draw.firstQuad = corners_.size() / 4;
-      static_cast<const QuadRenderer&>(renderer).AddQuads(view, corners_);
-      draw.quadCount = corners_.size() / 4 - draw.firstQuad;
-      if (draw.quadCount > 0) Add(draw);
+      return AddQuads(static_cast<const QuadRenderer&>(renderer), view, draw);
   }
+}
+
+void DrawQueue::AddQuads(const QuadRenderer& renderer, const View& view, Draw draw) {
+  draw.material = OrPlain(renderer.SharedMaterial());
+  draw.firstQuad = corners_.size() / 4;
+  renderer.AddQuads(view, corners_);
+  draw.quadCount = corners_.size() / 4 - draw.firstQuad;
+  if (draw.quadCount == 0) return;
+
+  // Unlit decals, such as everybody's blob shadows, need no order and can share a draw.
+  if (lastDecals_ && blended[*lastDecals_].material == draw.material) {
+    blended[*lastDecals_].quadCount += draw.quadCount;
+    return;
+  }
+  const Material& material = *draw.material;
+  const bool shares = material.decal && material.shader == Shader::kUnlit && IsBlended(material);
+  lastDecals_ = shares ? std::optional(blended.size()) : std::nullopt;
+  Add(draw);
 }
 
 void DrawQueue::AddSections(const Renderer& renderer, Draw draw, bool seen, bool casts) {
@@ -81,10 +131,7 @@ void DrawQueue::AddSections(const Renderer& renderer, Draw draw, bool seen, bool
     draw.material = OrPlain(renderer.MaterialOfSection(section));
     draw.patches = &draw.mesh->sections[section];
     if (seen) Add(draw);
-    const Material& material = *draw.material;
-    if (casts && !IsBlended(material) && !material.decal && material.shader != Shader::kWater) {
-      casters.push_back(draw);
-    }
+    if (casts && CastsShadow(*draw.material)) casters.push_back(draw);
   }
 }
 

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "platform/render/device/device_mesh.h"
+#include "platform/render/device/inventory.h"
 #include "platform/render/device/skinning.h"
 #include "platform/render/renderer.h"
 #include "platform/render/view.h"
@@ -13,6 +14,7 @@ struct Draw {
   const Material* material = nullptr;
   const Interior* room = nullptr;
   Mat4 model;
+  Sphere extent;
   float distance = 0;  // to its middle
   float reach = 0;     // patches beyond it are left out
   bool near = false;   // enough for an outline
@@ -39,6 +41,8 @@ class DrawQueue {
  public:
   /// `shadowed` is the space whose things cast shadows, if any do.
   void Gather(const View& view, const Frustum* shadowed);
+  /// In place of the world, one small square before the camera for each specimen.
+  void GatherSpecimens(const View& view, std::span<const Specimen> specimens);
   /// Hands over the triangles of one of its draws, leaving out the patches that cannot be seen.
   void Submit(const Draw& draw, const Onlooker& onlooker, bool backsToo) const;
 
@@ -47,13 +51,18 @@ class DrawQueue {
   std::vector<Draw> casters;
 
  private:
+  void Clear();
   void AddRenderer(const Renderer& renderer, const View& view, const Frustum* shadowed);
   void AddSections(const Renderer& renderer, Draw draw, bool seen, bool casts);
+  void AddQuads(const QuadRenderer& renderer, const View& view, Draw draw);
   void Add(Draw draw);
   void Sort();
+  void UploadGeometry();
 
   std::vector<PosedVertex> posed_;
   std::vector<Vertex> corners_;
+  std::optional<size_t> lastDecals_;  // in `blended`, while more quads may join them
+  std::optional<DeviceMesh> square_;
   GlObject posedBuffer_{GlObject::Kind::kBuffer};
   QuadStream quads_;
 };

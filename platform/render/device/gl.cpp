@@ -95,6 +95,13 @@ Graphics::Work& Tally() {
   return work;
 }
 
+void KeepDeviceBusy() {
+  constexpr int kTrianglesPerFlush = 8000;
+  static int flushes = 0;
+  const int due = Tally().triangles / kTrianglesPerFlush;
+  if (std::exchange(flushes, due) < due && Context::IsSoftware()) glFlush();
+}
+
 void DrawTriangles(size_t firstIndex, size_t indexCount) {
   if (indexCount == 0) return;
   glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(indexCount), GL_UNSIGNED_INT,

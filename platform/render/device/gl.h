@@ -48,6 +48,9 @@ void UseFlatState(bool blended);
 void DrawTriangles(size_t firstIndex, size_t indexCount);
 void DrawScreenTriangle();
 Graphics::Work& Tally();
+/// Software GL fills no pixel until it is flushed. Called between draws, this has its threads fill
+/// those of the triangles so far while this one goes on with the next.
+void KeepDeviceBusy();
 
 inline Vec3 Rgb(Color color) { return {color.r, color.g, color.b}; }
 inline Vec4 Rgba(Color color) { return {Rgb(color), color.a}; }

@@ -41,6 +41,20 @@ void OverlayPass::Draw(const QuadList& list, const Backdrop& backdrop) {
   Clip(std::nullopt);
 }
 
+void OverlayPass::Rehearse(Framebuffer& picture) {
+  QuadList list;
+  for (const QuadList::Space space : {QuadList::Space::kWorldOnTop, QuadList::Space::kWorld}) {
+    list.SetSpace(space);
+    // What counts is which sides are a power of two.
+    for (const glm::ivec2 size : {glm::ivec2(4, 4), {4, 5}, {5, 4}, {5, 5}}) {
+      const std::vector<Color32> clear(size.x * size.y, Color().WithAlpha(0));
+      list.Add(std::make_shared<Texture>(Texture{size.x, size.y, clear}),
+               {{{Vec3()}, {kRight * 0.01f}, {(kRight + kUp) * 0.01f}, {kUp * 0.01f}}});
+    }
+  }
+  Draw(list, {.picture = &picture});
+}
+
 void OverlayPass::Prepare(QuadList::Space space, const Backdrop& backdrop) {
   const bool hideable = space == QuadList::Space::kWorld;
   if (hideable) {

@@ -15,6 +15,8 @@ class OverlayPass {
   OverlayPass();
 
   void Draw(const QuadList& list, const Backdrop& backdrop);
+  /// Draws unseen quads of every kind that software GL compiles a shader for.
+  void Rehearse(Framebuffer& picture);
 
  private:
   void Prepare(QuadList::Space space, const Backdrop& backdrop);

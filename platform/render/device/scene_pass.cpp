@@ -61,6 +61,24 @@ void CullFaces(const Draw& draw, GLenum faces) {
 }  // namespace
 
 void ScenePass::Render(const Camera& camera, const View& view, Framebuffer& target) {
+  Aim(camera, view, target);
+  const Frustum shadowed = sun_ ? Frustum(sun_->worldToClip) : Frustum();
+  queue_.Gather(view, sun_ ? &shadowed : nullptr);
+  DrawPasses(camera, target);
+}
+
+void ScenePass::Rehearse(const Camera& camera, const View& view, Framebuffer& target) {
+  Aim(camera, view, target);
+  queue_.GatherSpecimens(view, UploadWorld());
+  for (const uint32_t light : {0u, kLamps, kShadowed, kShadowed | kLamps}) {
+    if (light & kShadowed && !sun_) continue;
+    rehearsedLight_ = light;
+    DrawPasses(camera, target);
+  }
+  rehearsedLight_.reset();
+}
+
+void ScenePass::Aim(const Camera& camera, const View& view, const Framebuffer& target) {
   ++picture_;
   view_ = view;
   pixelSize_ = 2 * view.halfHeight / static_cast<float>(target.Size().y);
@@ -74,9 +92,9 @@ void ScenePass::Render(const Camera& camera, const View& view, Framebuffer& targ
     if (!shadowMap_) shadowMap_.emplace();
     sun_ = shadowMap_->Aim(view, atmosphere_.outdoors.toLight);
   }
-  const Frustum shadowed = sun_ ? Frustum(sun_->worldToClip) : Frustum();
-  queue_.Gather(view, sun_ ? &shadowed : nullptr);
+}
 
+void ScenePass::DrawPasses(const Camera& camera, Framebuffer& target) {
   glEnable(GL_DEPTH_TEST);
   glDisable(GL_BLEND);
   if (sun_) DrawShadowMap();
@@ -86,7 +104,7 @@ void ScenePass::Render(const Camera& camera, const View& view, Framebuffer& targ
   for (const Draw& draw : queue_.opaque) DrawOutline(draw);
 
   glDepthMask(GL_FALSE);
-  if (fadesIntoSky_) sky_.Draw(view, atmosphere_);
+  if (fadesIntoSky_) sky_.Draw(view_, atmosphere_);
   glEnable(GL_BLEND);
   glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
   for (const Draw& draw : queue_.blended) DrawSurface(draw);
@@ -118,9 +136,13 @@ uint32_t ScenePass::FeaturesOf(const Draw& draw) const {
   const Material& material = *draw.material;
   const uint32_t features = ImageFeatures(material) | (IsBlended(material) ? kBlended : 0);
   if (material.shader == Shader::kUnlit) return features;
-  return features | kLit | (material.shader == Shader::kWater ? kWater : 0) |
-         (sun_ && !draw.room ? kShadowed : 0) |
-         (!atmosphere_.lampPlaces.empty() && !draw.room ? kLamps : 0);
+  return features | kLit | (material.shader == Shader::kWater ? kWater : 0) | LightFeaturesOf(draw);
+}
+
+uint32_t ScenePass::LightFeaturesOf(const Draw& draw) const {
+  if (rehearsedLight_) return *rehearsedLight_;
+  if (draw.room) return 0;
+  return (sun_ ? kShadowed : 0) | (atmosphere_.LampsReach(draw.extent) ? kLamps : 0);
 }
 
 void ScenePass::DrawSurface(const Draw& draw) {
@@ -158,6 +180,7 @@ void ScenePass::DrawOutline(const Draw& draw) {
 }
 
 Program& ScenePass::Begin(const Draw& draw, uint32_t features) {
+  KeepDeviceBusy();
   Variant& variant = variants_[features];
   if (!variant.program) {
     variant.program =
@@ -192,7 +215,6 @@ void ScenePass::SetSharedUniforms(Program& program, uint32_t features) const {
   if (features & kWater) program.Set("time", Time::Now());
   if (features & kShadowed) program.Set("worldToShadow", ShadowMap::Lookup(*sun_));
   if (features & kLamps) {
-    program.Set("lampCount", static_cast<int>(atmosphere_.lampPlaces.size()));
     program.Set("lampPlaces", atmosphere_.lampPlaces);
     program.Set("lampColors", atmosphere_.lampColors);
     program.Set("lampCones", atmosphere_.lampCones);

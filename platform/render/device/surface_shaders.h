@@ -76,7 +76,6 @@ uniform vec3 eye, litTone, shadeTone, hazeColor;
 uniform vec3 ramp;  // the facings between which shade turns to light; how much form shows
 uniform vec2 air;   // 1 over the far clip; the fog's density
 uniform float time, coverage;
-uniform int lampCount;
 uniform vec4 lampPlaces[MOST_LAMPS], lampColors[MOST_LAMPS], lampCones[MOST_LAMPS];
 
 #if !DEPTH_ONLY
@@ -100,7 +99,8 @@ out vec4 pixel;
 #if LAMPS
 vec3 Lamplight() {
   vec3 sum = vec3(0);
-  for (int i = 0; i < lampCount; ++i) {
+  // A fixed count is unrolled; software GL would fetch uniforms at a varying index pixel by pixel.
+  for (int i = 0; i < MOST_LAMPS; ++i) {
     vec3 toLamp = lampPlaces[i].xyz - fromEye;
     float squared = dot(toLamp, toLamp);
     toLamp *= inversesqrt(squared);
