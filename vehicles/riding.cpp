@@ -65,6 +65,16 @@ void ReleasePassenger(Object& npc, const Object& player) {
   npc.Get<NpcBehaviour>()->FadeToRest();
 }
 
+void SetEveryoneDown(ActionHandler& player) {
+  const Object& self = player.Owner();
+  player.EndHoldOn(player.holdHand);
+  if (player.carry) player.DropCarried(self.Position() - self.Forward() * 0.6f);
+  if (const Ref<Object> carried = player.dakko) {
+    player.EndHoldOn(carried);
+    ReleasePassenger(*carried, self);
+  }
+}
+
 Vec3 SpotBeside(const Object& ride, float distance) {
   const Vec3 from = ride.Position();
   const Vec3 ahead = Euler(0, YawOf(ride.Forward()), 0) * kForward;

@@ -6,6 +6,8 @@
 #include "npc/behaviour/behaviour_motor.h"
 #include "platform/ui/graphic.h"
 
+class ActionHandler;
+
 // What all rides do the same way.
 
 /// Shows a ride's help in the system's language.
@@ -21,6 +23,9 @@ void SeatFollowers(Object& chassis, const std::vector<Ref<Object>>& seats,
                    std::vector<Ref<Object>>& passengers, BehaviourMotor::AnimName pose);
 /// Stands a passenger a metre to the player's right and gives it its own will back.
 void ReleasePassenger(Object& npc, const Object& player);
+
+/// Lets go of a hand, and puts down whoever is on the player's shoulder or in their arms.
+void SetEveryoneDown(ActionHandler& player);
 
 /// Where someone who gets off stands: two metres to the right or, if a wall is in the way, on
 /// another side.

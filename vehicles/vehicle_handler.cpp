@@ -44,6 +44,9 @@ Ride RideOf(const Object& object) {
 
 bool IsPassengerSensor(const Collider& other) { return other.Owner().Name() == "PassengerSensor"; }
 
+/// A friend who has got no seat would be dragged along beside the ride.
+void LetGoOfHand(ActionHandler& player) { player.EndHoldOn(player.holdHand); }
+
 }  // namespace
 
 void VehicleHandler::OnStart() {
@@ -97,10 +100,12 @@ void VehicleHandler::OnFrame() {
 void VehicleHandler::Board() {
   const auto sitOn = [&](const RideEvent& boarding) {
     boarding.Invoke(*this);
+    LetGoOfHand(*actionHandler);
     StartRoutine(GetInVehicle(nullptr));
   };
   switch (RideOf(col->Owner())) {
     case Ride::kBicycle:
+      LetGoOfHand(*actionHandler);
       return inRoadBike.Invoke(*this);
     case Ride::kMotorbike:
       return BoardMotorbike();
@@ -123,12 +128,15 @@ void VehicleHandler::BoardCar() {
   const bool shuttingDown = col->Owner().Root().Get<CarManager>()->Enabled();
   if (shuttingDown) return;
   inCar.Invoke(*this);
+  LetGoOfHand(*actionHandler);
   StartRoutine(AddDriver(carManager->drivingSeat));
 }
 
 void VehicleHandler::BoardMotorbike() {
   const bool gettingOff = col->Get<BikeManager>()->Enabled();
   if (gettingOff) return;
+  // The rider is a copy of the player, and would bring a double of anyone they hold.
+  SetEveryoneDown(*actionHandler);
   inAutoBike.Invoke(*this);
   StartRoutine(AddRider());
 }
@@ -139,6 +147,7 @@ void VehicleHandler::BoardBus() {
   ShowRideHelp(*cityBus->manual, "Action 降りる", "Action Get off");
   cityBus->passenger.at(seat) = Owner();
   inCityBus.Invoke(*this);
+  LetGoOfHand(*actionHandler);
   StartRoutine(GetInVehicle(cityBus->passengerSeat.at(seat)));
 }
 

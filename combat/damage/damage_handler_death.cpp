@@ -14,6 +14,7 @@
 #include "platform/physics/physics.h"
 #include "player/actions/action_handler.h"
 #include "player/stats/status_manager.h"
+#include "vehicles/riding.h"
 #include "vehicles/vehicle_handler.h"
 
 void DamageHandler::DeathHandler(float hp) {
@@ -40,9 +41,7 @@ void DamageHandler::PlayerDown() {
 void DamageHandler::FellPlayer() {
   Get<VehicleHandler>()->GetOffAtOnce();
   ActionHandler& player = *Get<ActionHandler>();
-  player.EndHoldOn(player.dakko);
-  player.EndHoldOn(player.holdHand);
-  if (player.carry) player.DropCarried(Owner().Position() - Owner().Forward() * 0.6f);
+  SetEveryoneDown(player);
   // The input mode first: ending a kiss would make the body dynamic again.
   player.UpdateInputMode(kThirdPersonInput::InputMode::DEAD);
   Get<RagdollBody>()->SetRagdolled(true);

@@ -141,9 +141,9 @@ void AimHandler::FireRay() {
 void AimHandler::FireProjectile() {
   constexpr size_t kMostHits = 5;
   const Vec3 start = gun->muzzle->PointToWorld({0, 0, 5});
-  const std::vector<RayHit> hits = Physics::RaycastAll(ray, gun->rayRange, layerMask);
-  const Vec3 goal =
-      hits.empty() ? ray.At(gun->rayRange) : hits[std::min(hits.size(), kMostHits) - 1].point;
+  const std::vector<RayHit> raycastHits = Physics::RaycastAll(ray, gun->rayRange, layerMask);
+  const size_t counted = std::min(raycastHits.size(), kMostHits);
+  const Vec3 goal = counted > 0 ? raycastHits[counted - 1].point : ray.At(gun->rayRange);
   gun->bullet->Copy(start, LookRotation(goal - start));
   if (gun->raserPointer) gun->raserPointer->points.back() = goal;
 }

@@ -3,10 +3,12 @@
 #include "content/combat/dock_creatures.h"
 #include "content/combat/effects.h"
 #include "content/combat/enemies.h"
+#include "content/combat/fighters.h"
 #include "content/combat/guns.h"
 #include "content/combat/hideout.h"
 #include "content/town/town_plan.h"
 #include "interface/hud/ui_manager.h"
+#include "platform/assets/assets.h"
 #include "platform/physics/physics.h"
 #include "player/items/item_manager.h"
 
@@ -28,6 +30,7 @@ void RegisterCombat() {
   RegisterEffects();
   RegisterAmmunition();
   RegisterEnemies();
+  Assets::RegisterObject("RgdollBase", BuildRagdollBase);
   RegisterBreakables();
 }
 

@@ -162,23 +162,25 @@ void PostOfficer(int look, std::vector<Vec3> beat) {
   states.normalEvent.Bind(game, &EnemyAIStateEvent::OnPoliceRemoveTarget);
 }
 
-EnemyAI& BuildGangster(Object& root, Role role, Mettle mettle, void (EnemyAIStateEvent::*count)()) {
-  EnemyAIStateEvent& game = BuildAgent(root, role, 0, "Yakuza", mettle);
+EnemyAI& BuildGangster(Object& root, Role role, int look, Mettle mettle,
+                       void (EnemyAIStateEvent::*count)()) {
+  EnemyAIStateEvent& game = BuildAgent(root, role, look, "Yakuza", mettle);
   game.enemyAI->onDeath.Bind(game, count);
   root.Get<EnemyAIStateManager>()->alertEvent.Bind(game, &EnemyAIStateEvent::EnemyTurnToAttack);
   return *game.enemyAI;
 }
 
-void BuildYakuza(Object& root) {
-  EnemyAI& agent = BuildGangster(root, Role::kYakuza, {50, 7}, &EnemyAIStateEvent::YakuzaKill);
+void BuildYakuza(Object& root, int look) {
+  EnemyAI& agent =
+      BuildGangster(root, Role::kYakuza, look, {50, 7}, &EnemyAIStateEvent::YakuzaKill);
   agent.visionRange = 10;
   agent.runSpeed = 3.4f;
   PutInHand(root, arms::IronPipe());
 }
 
 void BuildBoss(Object& root) {
-  BuildGangster(root, Role::kBoss, {300, 16, 9}, &EnemyAIStateEvent::YakuzaBossKill).strollRadius =
-      1;
+  BuildGangster(root, Role::kBoss, 0, {300, 16, 9}, &EnemyAIStateEvent::YakuzaBossKill)
+      .strollRadius = 1;
   root.SetLocalScale(Vec3(1.12f));
 }
 
@@ -241,6 +243,8 @@ Object& AddSpot(const char* name, plan::Spot spot) {
 
 }  // namespace
 
+std::string YakuzaKey(int look) { return fmt::format("Enemy/Yakuza{}", look); }
+
 void RegisterEnemies() {
   for (int look = 0; look < kOfficerLooks; ++look) {
     Assets::RegisterObject(OfficerKey(look), [=](Object& root) { BuildOfficer(root, look); });
@@ -248,7 +252,9 @@ void RegisterEnemies() {
   for (int look = 0; look < kCivilianLooks; ++look) {
     Assets::RegisterObject(CivilianKey(look), [=](Object& root) { BuildCivilian(root, look); });
   }
-  Assets::RegisterObject(kYakuzaKey, BuildYakuza);
+  for (int look = 0; look < kYakuzaLooks; ++look) {
+    Assets::RegisterObject(YakuzaKey(look), [=](Object& root) { BuildYakuza(root, look); });
+  }
   Assets::RegisterObject(kBossKey, BuildBoss);
   Assets::RegisterObject(kGunmanKey, BuildGunman);
   Assets::RegisterObject(kPoliceCarKey, BuildPoliceCar);

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <string>
+
 class Object;
 
 /// Officers, yakuza, their boss, gunmen, civilians and the police car.
@@ -9,6 +11,7 @@ void RegisterEnemies();
 void AddPolice(Object& manager);
 void AddCivilians(Object& manager);
 
-inline constexpr char kYakuzaKey[] = "Enemy/Yakuza";
+inline constexpr int kYakuzaLooks = 5;
+std::string YakuzaKey(int look = 0);
 inline constexpr char kBossKey[] = "Enemy/Boss";
 inline constexpr char kGunmanKey[] = "Enemy/Gunman";

@@ -1,6 +1,7 @@
 #include "content/combat/fighters.h"
 
 #include "combat/body/ragdoll_manager.h"
+#include "combat/body/ragdoll_props.h"
 #include "combat/damage/damage_handler.h"
 #include "combat/guns/aim_handler.h"
 #include "combat/marks/blood.h"
@@ -12,6 +13,7 @@
 #include "content/combat/effects.h"
 #include "content/palette.h"
 #include "content/scenes/scenes.h"
+#include "content/wardrobe/catalogue.h"
 #include "interface/game_over/game_state.h"
 #include "interface/labels/operation_text.h"
 #include "npc/behaviour/npc_behaviour.h"
@@ -21,6 +23,7 @@
 #include "platform/kits/animal/stats.h"
 #include "platform/kits/ik/hand_poser.h"
 #include "platform/kits/ragdoll/ragdoll_body.h"
+#include "platform/physics/joint.h"
 #include "platform/physics/physics.h"
 #include "player/actions/action_handler.h"
 #include "player/actions/action_stay_action.h"
@@ -197,6 +200,14 @@ std::vector<Ref<BloodPlane>> AddRagdoll(Object& root) {
     planes.push_back(plane);
   }
   return planes;
+}
+
+void BuildRagdollBase(Object& root) {
+  people::PhysiqueOf(NetworkPlayer::CharaType::AOI).BuildSkeleton(root);
+  root.Add<RagdollBody>().BuildParts();
+  auto& base = root.Add<RagdollBase>();
+  base.rg = root.GetAllInChildren<RigidBody>(true);
+  base.joint = root.GetAllInChildren<CharacterJoint>(true);
 }
 
 Hit& AddBodyReceiver(Object& root) {

@@ -20,5 +20,7 @@ void FitNpcForCombat(Object& root);
 /// A ragdoll that gives the root this tag and layer back when it gets up. Returns the parts that
 /// leave splats.
 std::vector<Ref<BloodPlane>> AddRagdoll(Object& root);
+/// Makes `root` a bare jointed skeleton that lists its bodies and joints.
+void BuildRagdollBase(Object& root);
 /// A damage receiver that sounds like a person.
 Hit& AddBodyReceiver(Object& root);

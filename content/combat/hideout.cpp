@@ -134,7 +134,10 @@ void RegisterBreakables() {
 
 void AddHideout(Object& manager) {
   auto& gang = manager.Add<YakuzaManager>();
-  gang.yakuza = Assets::Template(kYakuzaKey);
+  gang.yakuza = Assets::Template(YakuzaKey());
+  for (int look = 1; look < kYakuzaLooks; ++look) {
+    gang.otherYakuza.push_back(Assets::Template(YakuzaKey(look)));
+  }
   gang.yakuzaBoss = Assets::Template(kBossKey);
   gang.spawnPoints.assign(std::begin(kYakuzaPosts), std::end(kYakuzaPosts));
   gang.bossSpawnPoints = plan::kYakuzaBoss.position;

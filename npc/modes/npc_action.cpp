@@ -32,9 +32,8 @@ void NpcAction::OnDisabled() {
 }
 
 void NpcAttack::OnFrame() {
-  if (!nb->target) return;
   nb->FaceTarget();
-  if (nb->SqrDistanceToTarget() > near || !nb->target->HasTag("Player")) {
+  if (!nb->target || nb->SqrDistanceToTarget() > near || !nb->target->HasTag("Player")) {
     nb->BehaviourUpdate(BehaviourMotor::ActionMode::IDLE, BehaviourMotor::BehaviourMode::ATTACK);
   }
 }

@@ -52,6 +52,11 @@ void NpcMove::NextAction() {
   }
 }
 
+void NpcMove::LoseTarget() {
+  if (nb->behaviourMode == BehaviourMode::DEFAULT) return;
+  nb->BehaviourUpdate(ActionMode::IDLE, nb->behaviourMode);
+}
+
 void NpcMove::MoveStay() {
   Object& spot = *nb->target;
   if (spot.HasTag("StayPoint")) {

@@ -14,6 +14,8 @@ class NpcMove : public Component {
 
   /// The walker calls this in every frame that the NPC spends at its destination.
   void NextAction();
+  /// The walker calls this while its target is gone, as the motorbike's rider is after a ride.
+  void LoseTarget();
   void MoveStay();
   /// Puts the NPC on top of the spot, facing its way.
   void ForwardTarget(const Object& spot);

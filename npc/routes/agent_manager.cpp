@@ -7,8 +7,9 @@
 #include "platform/navigation/nav_agent.h"
 
 void AgentController::ManagedHandler() {
-  if (!Enabled() || !npcMove->Enabled() || !target || agent->PathPending()) return;
-  if (agent->NearerThan(stopDistance)) npcMove->NextAction();
+  if (!Enabled() || !npcMove->Enabled()) return;
+  if (!target) return npcMove->LoseTarget();
+  if (!agent->PathPending() && agent->NearerThan(stopDistance)) npcMove->NextAction();
 }
 
 void AgentController::OnEnabled() {

@@ -32,7 +32,8 @@ void CivilianManger::ShowAll(bool shown) {
 Routine YakuzaManager::Spawn() {
   Post(*yakuzaBoss, bossSpawnPoints);
   for (size_t i = 0; i < spawnPoints.size(); ++i) {
-    Post(*yakuza, spawnPoints[i]);
+    const size_t turn = i % (otherYakuza.size() + 1);
+    Post(turn == 0 ? *yakuza : *otherYakuza[turn - 1], spawnPoints[i]);
     co_await NextFrame();
   }
 }

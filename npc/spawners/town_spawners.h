@@ -28,6 +28,8 @@ class YakuzaManager : public Component {
   // Templates, each with an EnemyAI.
   Ref<Object> yakuza;
   Ref<Object> yakuzaBoss;
+  /// Men of other looks, who take the posts in turn with `yakuza`.
+  std::vector<Ref<Object>> otherYakuza;
 
   void OnStart() override { StartRoutine(Spawn()); }
 

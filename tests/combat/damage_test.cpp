@@ -34,7 +34,7 @@ class Damage : public Arena {
     StatusManager::hp.SetValue(100);
     if (kind == Victim::kPlayer) return *player;
     if (kind == Victim::kNpc) return AddNpc(place).Owner();
-    Object& made = Put(kind == Victim::kCrate ? "Breakable/Crate" : kYakuzaKey, place);
+    Object& made = Put(kind == Victim::kCrate ? "Breakable/Crate" : YakuzaKey(), place);
     if (kind == Victim::kYakuza) made.Get<EnemyHealth>()->currentHealth = 100;
     if (kind == Victim::kCrate) {
       made.Get<ObjectManager>()->hp = made.Get<Destructible>()->totalHitPoints = 100;

@@ -30,7 +30,7 @@ class Diary : public Component {
 
 class Enemies : public Arena {
  protected:
-  EnemyAI& PutAgent(const char* key, Vec3 place, float yaw) {
+  EnemyAI& PutAgent(const std::string& key, Vec3 place, float yaw) {
     EnemyAI& agent = *Assets::Template(key)->Copy(place, Euler(0, yaw, 0)).Get<EnemyAI>();
     agent.waypoints = {place};
     agent.strollRadius = 0;
@@ -53,7 +53,7 @@ class Enemies : public Arena {
 
 TEST_F(Enemies, AYakuzaStartsAttacksAndGivesUpOnAPlayerWhoIsGone) {
   using enum State;
-  EnemyAI& agent = PutAgent(kYakuzaKey, {0, 0, 8}, 0);
+  EnemyAI& agent = PutAgent(YakuzaKey(), {0, 0, 8}, 0);
   Wait(1);
   EXPECT_TRUE(Story(agent).empty()) << "his back is turned";
   agent.Owner().SetEulerAngles({0, 180, 0});
@@ -66,16 +66,16 @@ TEST_F(Enemies, AYakuzaStartsAttacksAndGivesUpOnAPlayerWhoIsGone) {
 
 TEST_F(Enemies, ABlowCallsOthersWhileABodyOrANoiseOnlyDrawsThemNear) {
   using enum State;
-  EnemyAI& struck = PutAgent(kYakuzaKey, {20, 0, 20}, 0);
-  EnemyAI& mate = PutAgent(kYakuzaKey, {25, 0, 20}, 0);
+  EnemyAI& struck = PutAgent(YakuzaKey(), {20, 0, 20}, 0);
+  EnemyAI& mate = PutAgent(YakuzaKey(), {25, 0, 20}, 0);
   struck.Hit(*player->Child("Kick"), true);
   EXPECT_EQ(struck.CurrentState(), kHit);
   EXPECT_EQ(mate.CurrentState(), kAttack);
   EXPECT_EQ(mate.enemyToAttack, player);
 
-  EnemyAI& fallen = PutAgent(kYakuzaKey, {-30, 0, 30}, 0);
-  EnemyAI& finder = PutAgent(kYakuzaKey, {-30, 0, 24}, 0);
-  EnemyAI& listener = PutAgent(kYakuzaKey, {-30, 0, -30}, 180);
+  EnemyAI& fallen = PutAgent(YakuzaKey(), {-30, 0, 30}, 0);
+  EnemyAI& finder = PutAgent(YakuzaKey(), {-30, 0, 24}, 0);
+  EnemyAI& listener = PutAgent(YakuzaKey(), {-30, 0, -30}, 180);
   fallen.Owner().SendUp("Damage", 1000.0f);
   fallen.Owner().SendUp("Damage", 1000.0f);
   EnemyAI::MakeNoise({-24, 0, -30}, 8);

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "combat/body/ragdoll_manager.h"
+#include "combat/damage/damage_handler.h"
 #include "combat/melee/attack_handler.h"
 #include "content/cast/roster.h"
 #include "content/items/items.h"
@@ -11,11 +12,13 @@
 #include "foundation/records/player_data.h"
 #include "foundation/records/setup_data.h"
 #include "platform/animation/animator.h"
+#include "platform/navigation/nav_agent.h"
 #include "player/actions/action_handler.h"
 #include "player/items/inventory.h"
 #include "player/items/item.h"
 #include "player/items/pick_up_handler.h"
 #include "tests/support/playtest.h"
+#include "tests/support/riding.h"
 #include "tests/support/studio.h"
 #include "tests/support/townspeople.h"
 
@@ -136,6 +139,51 @@ TEST(Carrying, AFriendWalksHandInHandUntilLetGo) {
   EXPECT_FALSE(npc.holdHand);
   game.WalkTo(kLawn.ToWorld({0, 0, 8}));
   EXPECT_GT(DistanceTo(game, npc), 3);
+}
+
+TEST(Carrying, WhoeverIsHeldGetsASeatOrIsLeftStanding) {
+  const struct {
+    const char* ride;
+    void (*take)(Playtest&, NpcBehaviour&);
+    bool seated;
+  } cases[] = {{"Hatchback", TakeInArms, true},
+               {"Hatchback", TakeByTheHand, true},
+               {"AutoBike", TakeInArms, false},
+               {"RoadBike", TakeByTheHand, false}};
+  Playtest game;
+  ArrangeStudentCap(1);
+  game.StartNewGame();
+  ArrangeEmptyRoads();
+  for (const auto& [name, take, seated] : cases) {
+    SCOPED_TRACE(name);
+    NpcBehaviour& npc = Meet(game, cast::kFirstTeacher);
+    take(game, npc);
+    Object& ride = game.Nearest(name);
+    const Vec3 parked = ride.Position();
+    ArrangeOnLoop(game, ride);
+    Board(game, ride);
+    EXPECT_FALSE(Player<ActionHandler>()->dakko || Player<ActionHandler>()->holdHand);
+    EXPECT_EQ(npc.Owner().IsUnder(ride), seated);
+    EXPECT_EQ(ride.GetAllInChildren<NpcBehaviour>(true).size(), seated ? 1u : 0u);
+
+    game.Press("Action");
+    game.Wait(1.2f);
+    EXPECT_FALSE(npc.Owner().Parent());
+    EXPECT_TRUE(npc.Owner().HasTag("NPC") && npc.agent->Enabled());
+    ride.SetPosition(parked);
+    ExpectBackOnFoot(game);
+  }
+}
+
+TEST(Carrying, SomebodyInTheArmsOfAFallingPlayerLandsOnTheirFeet) {
+  Playtest game;
+  game.StartNewGame();
+  NpcBehaviour& npc = Meet(game, cast::kFirstTeacher);
+  TakeInArms(game, npc);
+  Player<DamageHandler>()->PlayerDown();
+  game.Wait(1);
+  EXPECT_NEAR(npc.Owner().Position().y, 0, 0.1f);
+  EXPECT_TRUE(npc.agent->Enabled());
 }
 
 TEST(Carrying, ABodyRidesOnTheShoulderAndFallsWhereItIsPutDown) {

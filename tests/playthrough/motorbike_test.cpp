@@ -89,17 +89,39 @@ TEST(Motorbike, SwervingWithKeysAndBrakingInABendDoNotThrowTheRider) {
   EXPECT_FALSE(bike.crashed);
 }
 
-// No touch control reaches these, so the rider's commands are written directly.
-TEST(Motorbike, FullPowerLiftsTheNoseTheFrontBrakeBitesAndReverseNeedsAStandstill) {
+TEST(Motorbike, TheStickPulledBackLiftsTheNoseUnderPowerAndBrakesWithout) {
+  Playtest game;
+  BikeController& bike = StartRiding(game);
+  bike.Owner().SetPose({-55, 0, 0}, Euler(0, 90, 0));
+  game.Hold("X");
+  game.Wait(1);
+  EXPECT_FALSE(bike.isFrontWheelInAir);
+  game.Stick({0, -1});
+  EXPECT_TRUE(game.Happens([&] { return bike.isFrontWheelInAir; }, 2));
+  game.Wait(1);
+  game.Shot("wheelie");
+  game.Wait(2);
+  EXPECT_FALSE(bike.crashed);
+
+  game.Release("X");
+  EXPECT_TRUE(game.Happens([&] { return bike.FrontLocks(); }, 2));
+  EXPECT_TRUE(game.Happens([&] { return bike.bikeSpeed < 1; }, 4));
+  EXPECT_FALSE(bike.crashed);
+  game.Stick({});
+  game.Hold("X", 1.5f);
+  EXPECT_GT(bike.bikeSpeed, 8);
+}
+
+// No touch control asks for reverse, so the rider's commands are written directly.
+TEST(Motorbike, ReverseNeedsAStandstill) {
   Playtest game;
   BikeController& bike = StartRiding(game);
   bike.Owner().SetPose({-55, 0, 0}, Euler(0, 90, 0));
   bike.Get<BikeManager>()->keyboardControls->SetEnabled(false);
   controlHub& rider = *bike.outsideControls;
 
-  rider.Vertical = 1;
-  EXPECT_TRUE(game.Happens([&] { return bike.isFrontWheelInAir; }, 3));
   rider.Vertical = 0.5f;
+  game.Wait(1);
   rider.reverse = true;
   game.Wait(2);
   EXPECT_FALSE(bike.isReverseOn);

@@ -15,6 +15,7 @@
 #include "player/movement/k_third_person_controller.h"
 #include "player/stats/status_manager.h"
 #include "tests/support/playtest.h"
+#include "tests/support/riding.h"
 #include "tests/support/townspeople.h"
 #include "vehicles/traffic/ai_car_manager.h"
 
@@ -36,6 +37,23 @@ struct Ride {
 void PrintTo(const Ride& ride, std::ostream* out) { *out << ride.name; }
 
 const Ride kRides[] = {
+    {"Car", "Hatchback", {-1.25f, 0, 0}, InputMode::VEHICLE, 5, true, true, Mission::kDriveCar},
+    {"Bicycle",
+     "RoadBike",
+     {0.4f, 0, 0},
+     InputMode::ROAD_BIKE,
+     8,
+     true,
+     false,
+     Mission::kRideBicycle},
+    {"Motorbike",
+     "AutoBike",
+     {0.5f, 0, 0},
+     InputMode::VEHICLE,
+     12,
+     true,
+     false,
+     Mission::kRideMotorbike},
     {"Bus", "CityBus", {-1.8f, 0, 0.5f}, InputMode::GETIN, 30},
     {"Taxi", "Taxi", {-1.5f, 0, -0.3f}, InputMode::GETIN, 30},
     {"Swing", "Branko", {0, 0, 0.6f}, InputMode::GETIN, 0.8f, false, true, Mission::kSwing},
@@ -92,7 +110,12 @@ TEST_P(Rides, CarryThePlayerAndHandThemBackAsTheyWere) {
   ArrangeStanding(game, companion, {plan::kSpawn.ToWorld(kForward * 3.5f)});
   Order(game, companion, "Y");
 
-  const Object& goal = game.Nearest(ride.boardedAt);
+  Object& goal = game.Nearest(ride.boardedAt);
+  const bool motor = ride.mode == InputMode::VEHICLE;
+  if (motor || ride.mode == InputMode::ROAD_BIKE) {
+    ArrangeEmptyRoads();
+    ArrangeOnLoop(game, goal);
+  }
   if (const auto route = goal.Get<TrackFollower>()) {
     game.WaitUntil([&] { return !route->AtStop(); }, 30);
     game.WaitUntil([&] { return route->AtStop(); }, 60, "its stop");
@@ -112,11 +135,16 @@ TEST_P(Rides, CarryThePlayerAndHandThemBackAsTheyWere) {
   if (ride.takesFollower) EXPECT_EQ(companion.Owner().Parent(), player.Parent());
   if (ride.mission) EXPECT_TRUE(MissionData::Of(*ride.mission).clear);
   const Vec3 boarded = player.Position();
-  if (ride.steered) game.StickTowards(goal.Forward());
+  if (motor) {
+    game.Hold("X");
+  } else if (ride.steered) {
+    game.StickTowards(goal.Forward());
+  }
   game.WaitUntil([&] { return Distance(player.Position(), boarded) > ride.travel; }, 40,
                  "the journey");
   game.Shot(ride.name);
   game.Stick({});
+  if (motor) game.Release("X");
   game.Wait(1);
   game.Press("Action");
 

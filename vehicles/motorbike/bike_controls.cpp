@@ -6,15 +6,28 @@
 #include "vehicles/motorbike/bike_controller.h"
 #include "vehicles/motorbike/control_hub.h"
 
+namespace {
+
+/// Keeps the button alone just short of the full power that lifts the front wheel.
+constexpr float kThrottleStop = 1.112f;
+
+/// "X" opens the throttle. Pulling the stick back takes it past its stop or, without "X", works
+/// the front brake. A thumb that strays a little while it steers does neither.
+float ThrottleAxis() {
+  const float pull = -TouchControls::Axis("Vertical");
+  if (!TouchControls::Held("X")) return -InverseLerp(0.4f, 0.9f, pull);
+  return pull > 0.8f ? kThrottleStop : TouchControls::Axis("X");
+}
+
+}  // namespace
+
 void keyboardControls::OnStart() {
   outsideControls = controlHub::Find();
   ctrlHub = outsideControls->Owner();
 }
 
 void keyboardControls::OnFrame() {
-  // Just short of the full power that would lift the front wheel.
-  constexpr float kThrottleStop = 1.112f;
-  const float throttle = TouchControls::Axis("X");
+  const float throttle = ThrottleAxis();
   outsideControls->Vertical = throttle > 0 ? throttle / kThrottleStop : throttle;
   outsideControls->Horizontal = TouchControls::Axis("Horizontal");
   outsideControls->rearBrakeOn = TouchControls::Held("B");

@@ -60,7 +60,11 @@ void BuildGoal(const Site& site) {
   site.Add(Block({0.1f, 2.2f, 0.1f}, kWhite).At({2.5f, 0, 0}).MirroredX() +
            Box({5.1f, 0.1f, 0.11f}, kWhite).At({0, 2.2f, 0}) +
            Beam({2.5f, 2.2f, 0}, {2.5f, 0, 1.4f}, {0.05f, 0.05f}, kWhite).MirroredX());
-  site.Add(Panel({5, 2.6f}, kWhite).Turned(Vec3(-32.5f, 0, 0)).At({0, 1.1f, 0.7f}), kWireMesh);
+  const auto asNet = [](const Shape& sheet) {
+    return sheet.Turned(Vec3(-32.5f, 0, 0)).At({0, 1.1f, 0.7f});
+  };
+  site.Add(asNet(Panel({5, 2.6f}, kWhite)), kWireMesh);
+  site.Hull(asNet(Box({5, 2.6f, 0.1f}, kWhite)));
   for (const float x : {-2.5f, 2.5f}) site.At({x, 0, 0}).Post(0.06f, 2.2f);
 }
 
