@@ -58,9 +58,11 @@ void RagdollBody::BuildParts() {
     body.mass = plan.mass;
     body.drag = 0.15f;
     body.angularDrag = 3;
-    part.Add<CapsuleCollider>(plan.radius, plan.to - plan.from,
-                              Vec3(0, (plan.from + plan.to) / 2, 0))
-        .material = cloth;
+    auto& limb = part.Add<CapsuleCollider>(plan.radius, plan.to - plan.from,
+                                           Vec3(0, (plan.from + plan.to) / 2, 0));
+    limb.material = cloth;
+    // A player who runs up to a body would shove it along ahead of them.
+    limb.excludeLayers = Layer::Player;
     if (plan.bone != Hips) {
       CharacterJoint& joint = part.Add<CharacterJoint>();
       joint.connectedBody = Part(plan.parent)->Get<RigidBody>();
