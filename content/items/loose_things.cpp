@@ -19,10 +19,10 @@ struct Find {
 constexpr Find kFinds[] = {
     {"KitchenKnife", plan::kPlayerHome, {{5.95f, 0.88f, 1.3f}, 90}},
     {"Frypan", plan::kPlayerHome, {{5.95f, 0.88f, 4.25f}, 270}},
-    {"MeatCleaver", plan::kRamenBar, {{-2.65f, 0.9f, 6.9f}, 0}},
+    {"MeatCleaver", plan::kRamenBar, {{-2.65f, 0.93f, 6.9f}, 0}},
     {"CutterKnife", plan::kCollegeBuilding, {{-21.6f, 0.74f, 9.75f}, 30}},
     {"Bat", plan::kGym, {{-8, 0, 2.5f}, 40}},
-    {"Katana", plan::kShrine, {{3, 0, -5}, 0}},
+    {"Katana", plan::kShrine, {{3.5f, 0.71f, -3}, 0}},
     {"M4", plan::kPoliceBox, {{2.7f, 0.88f, 5.5f}, 270}},
     {"BulletproofVest", plan::kPoliceBox, {{1.2f, 0.88f, 5.5f}, 0}},
     {"IronPipe", plan::kWarehouses[0], {{-3, 0, -1.5f}, 20}},

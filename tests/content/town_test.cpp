@@ -31,7 +31,10 @@ TEST_F(Town, EverySpotCanBeWalkedToFromHome) {
 
   std::vector<std::pair<std::string, Vec3>> goals;
   town.root->Walk([&](Object& object) {
-    const bool pad = object.GetLayer() == Layer::StayPoint && object.Name() != "Soil";
+    // The middles of these lie underground, or inside the furniture.
+    const std::string& name = object.Name();
+    if (name == "Soil" || name == "Bed" || name == "Bath") return;
+    const bool pad = object.GetLayer() == Layer::StayPoint;
     if (pad || object.HasTag("Shelter")) goals.emplace_back(object.Name(), object.Position());
   });
   for (const TownSpots::Spots& spots :

@@ -114,7 +114,7 @@ TEST(Home, EveryWeaponAndTheVestLieSomewhereWithinReach) {
     game.ArrangePlayerAt(plan::kSpawn.position);
     game.ArrangePlayerNear(*found, 0.01f);
     game.WaitForText("(Action)Pickup", 1);
-    game.Shot("found_" + row.itemId);
+
     game.Press("Action");
     game.Wait(0.2f);
     EXPECT_EQ(CountOwned(row.itemId), 1);

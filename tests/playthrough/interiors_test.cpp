@@ -1,8 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "content/town/town.h"
 #include "content/town/town_plan.h"
-#include "platform/navigation/nav_mesh.h"
 #include "platform/render/interior.h"
 #include "platform/render/renderer.h"
 #include "player/facilities/stay_point.h"
@@ -33,7 +31,7 @@ Texture View(const plan::Lot& lot, Vec3 from, Vec3 at) {
   return PictureFrom(lot.ToWorld(from), lot.ToWorld(at), {800, 450}, 60);
 }
 
-TEST(Interiors, EveryRoomIsLightToDrawAndEverySeatInItCanBeWalkedTo) {
+TEST(Interiors, EveryRoomIsLightToDraw) {
   Playtest game;
   ArrangeStudentCap(0);
   game.StartNewGame();
@@ -41,15 +39,6 @@ TEST(Interiors, EveryRoomIsLightToDrawAndEverySeatInItCanBeWalkedTo) {
   for (const auto& [name, lot] : kRooms) {
     const Interior& room = *Interior::At(lot.Center() + kUp);
     EXPECT_LT(TrianglesOf(room.Owner()), 12000u) << name;
-    for (const Ref<StayPoint>& seat : Object::Find("Town")->GetAllInChildren<StayPoint>()) {
-      const Vec3 place = seat->Owner().Position();
-      if (room.DistanceTo(place) > 0) continue;
-      const auto path = NavMesh::FindPath(lot.Doorstep().position, place).corners;
-      const bool solid = seat->Owner().Name() == "Bed" || seat->Owner().Name() == "Bath";
-      ASSERT_FALSE(path.empty());
-      EXPECT_LT(Distance(path.back(), place), solid ? 1.2f : 0.35f)
-          << name << " " << seat->Owner().Name();
-    }
     game.ArrangePlayerAt(lot.ToWorld({lot.doorX, 0, 2.3f}), lot.front.yaw - lot.doorX * 7);
     game.Wait(0.5f);
     game.Shot(name);

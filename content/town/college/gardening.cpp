@@ -28,8 +28,10 @@ void BuildFlowerBed(const Site& site) {
   Flowers(site.At({0, 0, kBed.y / 2 - 0.2f}), {kBed.x, 0.2f}, 16);
   // What shows when the soil has been dug away.
   site.Add(Tile(kBed, kSoil.Shaded(0.8f)));
-  site.Detail(
-      Disc(0.9f, kInk, 14).Turned(Vec3(90, 0, 0)).Scaled({2, 1, 0.9f}).At({0, 0.006f, -0.1f}));
+  site.Detail(Disc(0.9f, kDarkWood.Shaded(0.6f), 14)
+                  .Turned(Vec3(90, 0, 0))
+                  .Scaled({2, 1, 0.9f})
+                  .At({0, 0.006f, -0.1f}));
 
   // Digging lowers the bed's origin to y = -1. It starts just above that, so that the soil sinks
   // out of sight while its pad stays under the digger's feet.

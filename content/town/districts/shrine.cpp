@@ -76,6 +76,13 @@ void SweepingRoof(const Site& middle, Vec3 size) {
           .MirroredX());
 }
 
+/// The table that the shrine's sword lies on.
+void OfferingTable(const Site& site) {
+  site.Solid(Block({1.3f, 0.7f, 0.5f}, kPaleWood).DarkenedBelow(), kPlanks);
+  site.Add(Box({1.1f, 0.2f, 0.52f}, kPurple).At({0, 0.605f, 0}));
+  site.Show(Sign{"御神刀", kWhite, kInk}, {0, 0.3f, -0.26f}, {0.7f, 0.26f});
+}
+
 void BuildHall(const Site& front) {
   const Vec3 size = plan::kShrine.size;
   constexpr float kFloor = 0.7f;
@@ -197,6 +204,7 @@ void BuildShrine(const Site& world) {
   for (const float x : {-3.6f, 3.6f}) StoneLantern(foot.At({x, 0, -5}));
   summit.Lamp({0, 2, 88.5f});
   BuildHall(world.At(plan::kShrine.front));
+  OfferingTable(world.At(plan::kShrine.front).At({3.2f, 0, -3}));
   BuildFortuneBooth(world.At(plan::kFortuneTeller).At({0, 0, -1.3f}, 180));
   Bench(summit.At({8, 0, 82}), world.Spots().parkSeats, {Stay::IsSit}, kRed);
   for (const float x : {-22.0f, -13.0f, -4.0f, 6.0f, 15.0f}) Cedar(summit.At({x, 0, 117}), 1.4f);

@@ -218,6 +218,7 @@ void FurnishTakoyakiStall(const Premises& stall) {
               Disc(0.02f, kInk, 6).At({0.055f, 0.26f, -0.155f}).MirroredX() +
               Rod({0, 0.19f, -0.1f}, {0, 0.19f, -0.2f}, 0.035f, kPink))
                  .At({-1.62f, 0, 0}));
+  stall.floor.Lamp({0, 2.2f, 0.2f}, 5);
   const Site back = stall.At(0, 2.8f);
   back.Add(Panel({3.8f, 1.7f}, kCream).TwoSided().At({0, 1.8f, 0}), kRibs);
   WallMenu(back, stall.name, kYellow, kRed, 1.75f);

@@ -40,6 +40,7 @@ Site ShopCounter(const Premises& shop, Color body, Color top, float left, Surfac
               Span({left - 0.01f, 0, -0.29f}, {kEnd + 0.01f, 0.1f, 0.29f}, body.Shaded(0.55f)) +
               Till().At({kTillX, kCounterHeight, 0}) +
               Block({0.2f, 0.015f, 0.14f}, kBlue).At({kTillX - 0.45f, kCounterHeight, -0.15f}));
+  counter.Barrier({left, kCounterHeight - 0.05f, -0.28f}, {kEnd, kCounterHeight, 0.28f});
   AddTillPoint(counter.At({kTillX, 0, 0.7f}, 180), 300, 1500);
   for (const float x : {-2.0f, 2.0f}) {
     shop.Spots().stands.push_back(counter.Place("Queue", {x, 0, -0.85f}));

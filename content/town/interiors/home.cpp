@@ -149,9 +149,21 @@ void Bed(const Site& sleeper) {
            kSky, 0.05f) +
       Tile({1.16f, 0.1f}, kWhite).At({0, kBedHeight + 0.003f, 0.37f}).Row(4, {0, 0, 0.38f}) +
       Block({0.62f, 0.09f, 0.38f}, kCream, 0.04f).At({0, kBedHeight - 0.04f, kPillow}));
-  Object& spot =
-      AddStayPoint(sleeper, "Bed", {Stay::IsSleep, Stay::IsSleepB}, "StayPoint", {2.4f, 3.3f});
+  Object& spot = AddStayPoint(sleeper, "Bed", {Stay::IsSleep}, "StayPoint", {2.4f, 3.3f});
   SolidUnlessUsed(sleeper, spot, {-kHalfWidth, 0, kHead}, {kHalfWidth, kTooHighToStepOn, kFoot});
+
+  const auto fold = [](float z, float height, Color color) {
+    return Ring{{0, kBedHeight - 0.04f, z}, {kHalfWidth, height}, color, 0.25f};
+  };
+  const Shape quilt =
+      Loft({fold(-0.36f, 0.33f, kWhite), fold(-0.2f, 0.37f, kWhite), fold(-0.19f, 0.37f, kSky),
+            fold(0.5f, 0.37f, kSky), fold(0.92f, 0.33f, kSky), fold(kFoot, 0.16f, kSky)},
+           kSky, 12);
+  const Shape snore = (Box({0.14f, 0.03f, 0.03f}, kNavy).Row(2, {0, 0.14f, 0}) +
+                       Beam({0.055f, -0.06f, 0}, {-0.055f, 0.06f, 0}, {0.03f, 0.03f}, kNavy));
+  ShowWhileUsed(sleeper.Prop("Quilt", quilt + snore.Scaled(0.7f).At({-0.2f, 1, kPillow}) +
+                                          snore.At({-0.38f, 1.18f, kPillow})),
+                spot);
 }
 
 void DressingTable(const Site& sitter) {

@@ -136,7 +136,7 @@ void FurnishPoliceBox(const Premises& box) {
   visitor.Add(Chair(kSilver));
   AddPutSet(visitor);
 
-  Cupboards(box.Back(2), 2.4f, kSilver, kSlate, 0.6f);
+  Cupboards(box.Back(2), 2.4f, kSilver, kWhite, 0.6f);
   box.Back(2).Board({"押収品", kWhite, kRed}, {0, 1.3f, 0}, {0.9f, 0.3f}, 0.02f);
   box.Back(-1.2f).Board({"地域の安全", kWhite, kNavy}, {0, 2.3f, 0}, {2, 0.5f}, 0.04f);
   WallClock(box.Back(2).At({0, 2.3f, 0}), 0.22f);

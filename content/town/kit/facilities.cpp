@@ -65,6 +65,13 @@ class GivesWay : public Component {
   }
 };
 
+class ShownWhileUsed : public Component {
+ public:
+  Ref<Object> thing;
+
+  void OnAfterFrame() override { thing->SetActive(Get<UseObject>()->inUse); }
+};
+
 }  // namespace
 
 void AddShopPoint(const Site& site, std::vector<std::string> articles) {
@@ -115,5 +122,7 @@ void SolidUnlessUsed(const Site& site, Object& spot, Vec3 corner, Vec3 opposite)
   way.spot = spot.Get<UseObject>();
   way.box = solid.Add<BoxCollider>(glm::abs(opposite - corner), Vec3());
 }
+
+void ShowWhileUsed(Object& thing, Object& spot) { spot.Add<ShownWhileUsed>().thing = thing; }
 
 }  // namespace town

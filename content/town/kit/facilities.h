@@ -25,4 +25,7 @@ void AddTillPoint(const Site& site, int leastYen, int mostYen);
 /// bed, a bath.
 void SolidUnlessUsed(const Site& site, Object& spot, Vec3 corner, Vec3 opposite);
 
+/// Shows `thing` only while somebody uses the stay point.
+void ShowWhileUsed(Object& thing, Object& spot);
+
 }  // namespace town

@@ -158,6 +158,8 @@ Object& Site::Trigger(std::string name, Vec3 local, Vec3 size) const {
 
 Object& Site::Prop(std::string name, const Shape& shape, Vec3 local, float yaw) const {
   Object& object = Place(std::move(name), local, yaw);
+  // A room finds only small things by itself.
+  if (room_) object.SetParent(room_->object);
   Dress(object, shape);
   return object;
 }
