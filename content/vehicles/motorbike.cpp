@@ -79,9 +79,11 @@ void AddHull(Object& bike) {
   bike.Add<BlobShadow>(Vec2(0.9f, 2.4f));
 }
 
-WheelCollider& AddWheel(Object& bike, const char* name, Vec3 hub) {
-  Object& mount = bike.AddChild(name, hub + kUp * (kTravel / 2));
+/// The wheel trails its mount by `trail`.
+WheelCollider& AddWheel(Object& bike, const char* name, Vec3 hub, float trail = 0) {
+  Object& mount = bike.AddChild(name, hub + Vec3(0, kTravel / 2, trail));
   auto& wheel = mount.Add<WheelCollider>();
+  wheel.center.z = -trail;
   wheel.radius = model::kWheelRadius;
   wheel.mass = 14;
   wheel.suspensionDistance = kTravel;
@@ -94,7 +96,9 @@ WheelCollider& AddWheel(Object& bike, const char* name, Vec3 hub) {
 void AddRunningGear(BikeController& bike) {
   Object& object = bike.Owner();
   bike.coll_frontWheel = AddWheel(object, "coll_front_wheel", model::kFrontHub);
-  bike.coll_rearWheel = AddWheel(object, "coll_rear_wheel", model::kRearHub);
+  // The closer the two mounts, the further back full power throws the weight: this sets the
+  // height of a wheelie.
+  bike.coll_rearWheel = AddWheel(object, "coll_rear_wheel", model::kRearHub, 1.2f);
   bike.coll_frontWheel->sidewaysFriction = {.peakGrip = 1.6f, .slideGrip = 1.5f};
   bike.coll_rearWheel->sidewaysFriction = {.peakGrip = 2.4f, .slideGrip = 2.3f};
   // Pushing closer to the centre of mass tames the lean, so that no bend alone throws the rider.

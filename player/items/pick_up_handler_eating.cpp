@@ -1,4 +1,6 @@
+#include "foundation/loading/main_object.h"
 #include "foundation/missions/mission_data.h"
+#include "interface/hud/ui_manager.h"
 #include "platform/animation/animator.h"
 #include "platform/core/enum_names.h"
 #include "platform/physics/collider.h"
@@ -19,7 +21,8 @@ float EatTypeOf(ItemData::MotionType motion, bool seated) {
 }  // namespace
 
 void PickUpHandler::StartConsumable(const std::string& itemId) {
-  StartRoutine(ConsumableUse(itemId));
+  // The motorbike hides the player, which would end a routine of their own in mid-bite.
+  Manager<UIManager>()->StartRoutine(ConsumableUse(itemId));
 }
 
 void PickUpHandler::StartConsumableStay(const std::string& itemId) {

@@ -1,4 +1,5 @@
 #include "combat/body/ragdoll_manager.h"
+#include "combat/body/ragdoll_props.h"
 #include "combat/damage/damage_handler.h"
 #include "combat/enemies/enemy_health.h"
 #include "combat/melee/attack_handler.h"
@@ -213,6 +214,13 @@ TEST_F(Damage, TheKnockedDownGetUpAndFleeUnlessTheyDieMeanwhile) {
   EXPECT_TRUE(lucky.Get<CapsuleCollider>()->Enabled());
   EXPECT_NEAR(lucky.Owner().Position().y, 0, 0.1f);
   EXPECT_TRUE(unlucky.Get<RagdollBody>()->Ragdolled());
+}
+
+TEST_F(Damage, TheRagdollTemplateListsItsBodiesAndTheJointsBetweenThem) {
+  const RagdollObject& loader = Object::Create("Loader").Add<RagdollObject>();
+  Frames();
+  ASSERT_TRUE(loader.ragdollBase);
+  EXPECT_EQ(loader.ragdollBase->rg.size(), loader.ragdollBase->joint.size() + 1);
 }
 
 TEST_F(Damage, AThrowIsTheOneThatWouldReachItsTarget) {

@@ -52,6 +52,21 @@ TEST_F(Routes, ALoopGoesRoundAndARandomLoopNeverRepeatsAPoint) {
   EXPECT_EQ(visits(randomLoop).size(), 7u);
 }
 
+TEST_F(Routes, AFollowerWhoseTargetVanishesOnTheWayFindsThePlayerAgain) {
+  NpcBehaviour& npc = AddNpc({-5, 0, 0});
+  Object& rider = Object::Create("Rider");
+  rider.SetTag("Player");
+  rider.SetPosition({5, 0, 0});
+  npc.BehaviourUpdate(ActionMode::IDLE, BehaviourMode::FOLLOW);
+  ASSERT_TRUE(WaitUntil([&] { return npc.actionMode == ActionMode::MOVE; }));
+
+  Destroy(rider);
+  Object& walker = Object::Create("Walker");
+  walker.SetTag("Player");
+  walker.SetPosition({-5, 0, 5});
+  EXPECT_TRUE(WaitUntil([&] { return Distance(npc.Owner().Position(), walker.Position()) < 2; }));
+}
+
 TEST_F(Routes, AStudentPassesTheGateWaitsForHerDeskAndLeavesAndFetchesHerBag) {
   NpcBehaviour& npc = AddNpc({-5, 0, 0});
   Object& bag = Assets::Template(SchoolBagKey(0))->Copy();
@@ -110,7 +125,8 @@ TEST_F(Routes, AnNpcUsesTheToiletForTenSecondsAndGoesOn) {
   stall.SetTag("ActionPoint");
   TimeTable& table =
       Schedule(npc, {Entry(Pass, npc, {stall}), Entry(Stay, npc, {AddSeat("Desk", {5, 0, 0})})});
-  table.NextRoute(1)->routeStayEvent.Bind(manager->Add<Errands>(), &Errands::UseToilet, Ref(toilet));
+  table.NextRoute(1)->routeStayEvent.Bind(manager->Add<Errands>(), &Errands::UseToilet,
+                                          Ref(toilet));
 
   ASSERT_TRUE(WaitUntil([&] { return LabelOf(npc) == "Phew"; }));
   Wait(10.2f);

@@ -4,9 +4,13 @@
 
 #include "combat/damage/damage_handler.h"
 #include "content/town/town_plan.h"
+#include "foundation/loading/main_object.h"
 #include "foundation/loading/player_load.h"
 #include "foundation/missions/mission_data.h"
+#include "npc/spawners/police_manager.h"
 #include "platform/audio/audio_source.h"
+#include "platform/kits/enemy_ai/enemy_ai.h"
+#include "player/items/pick_up_handler.h"
 #include "player/stats/status_manager.h"
 #include "tests/support/playtest.h"
 #include "tests/support/riding.h"
@@ -93,14 +97,16 @@ TEST(Motorbike, TheStickPulledBackLiftsTheNoseUnderPowerAndBrakesWithout) {
   Playtest game;
   BikeController& bike = StartRiding(game);
   bike.Owner().SetPose({-55, 0, 0}, Euler(0, 90, 0));
+  game.Press("Y");
   game.Hold("X");
   game.Wait(1);
   EXPECT_FALSE(bike.isFrontWheelInAir);
   game.Stick({0, -1});
   EXPECT_TRUE(game.Happens([&] { return bike.isFrontWheelInAir; }, 2));
-  game.Wait(1);
+  game.Wait(0.6f);
+  EXPECT_LT(DeltaAngle(0, bike.Owner().EulerAngles().x), -14);
   game.Shot("wheelie");
-  game.Wait(2);
+  game.Wait(1.5f);
   EXPECT_FALSE(bike.crashed);
 
   game.Release("X");
@@ -187,6 +193,24 @@ TEST(Motorbike, BoardingAgainAddsNothingAndTheRiderTakesNoDamage) {
   GetOff(game);
   EXPECT_TRUE(Player<DamageHandler>()->Enabled());
   ExpectBackOnFoot(game);
+}
+
+TEST(Motorbike, ARideEndsNeitherAMealNorAPursuit) {
+  Playtest game;
+  game.StartNewGame();
+  Object& bike = game.Nearest("AutoBike");
+  ArrangeOnLoop(game, bike);
+  game.ArrangeItem("Onigiri");
+  Player<PickUpHandler>()->StartConsumable("Onigiri");
+  Board(game, bike);
+  ASSERT_FALSE(MissionData::Of(Mission::kUseItem).clear);
+
+  Manager<PoliceManager>()->SpawnPoliceNums();
+  game.Wait(2.2f);
+  EXPECT_TRUE(MissionData::Of(Mission::kUseItem).clear);
+  const Ref<EnemyAI> officer = Object::FindWithTag("SpawnPolice")->Get<EnemyAI>();
+  GetOff(game);
+  EXPECT_EQ(officer->enemyToAttack, Ref(game.PlayerObject()));
 }
 
 TEST(Bicycle, CyclingBuildsLegStrengthAndLeavesItStanding) {

@@ -23,6 +23,11 @@ void CoverShooter::AimAt(const Object& enemy) {
 void CoverShooter::Waver() { error_ = LookRotation(Scatter(kForward, inaccuracy)); }
 
 void EnemyAI::Fight() {
+  // One that never gives up goes after whoever takes the place of an enemy that has vanished.
+  if (!enemyToAttack && patience == kInfinity) {
+    enemyToAttack = Object::FindWithTag(enemyTag);
+    return;
+  }
   if (!enemyToAttack || Time::Now() - lastSeenAt_ > patience) {
     return SetState(State::kReturningToAlert);
   }
