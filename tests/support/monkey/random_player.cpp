@@ -5,16 +5,22 @@
 #include "combat/damage/damage_handler.h"
 #include "foundation/loading/player_load.h"
 #include "foundation/loading/scene_change.h"
+#include "foundation/missions/mission_data.h"
 #include "foundation/records/item_data.h"
+#include "foundation/records/launch_app.h"
+#include "foundation/records/npc_data.h"
+#include "foundation/records/player_data.h"
 #include "foundation/records/setup_data.h"
 #include "npc/behaviour/npc_behaviour.h"
+#include "platform/core/text.h"
 #include "platform/kits/touch/touch_controls.h"
 #include "platform/navigation/nav_mesh.h"
-#include "platform/physics/collider.h"
+#include "platform/physics/physics.h"
 #include "platform/render/screen.h"
 #include "platform/scene/world.h"
 #include "platform/ui/canvas.h"
 #include "platform/ui/ui.h"
+#include "player/movement/k_third_person_input.h"
 #include "tests/support/monkey/way_back.h"
 #include "tests/support/playtest.h"
 
@@ -22,6 +28,7 @@ namespace {
 
 constexpr size_t kJournalLength = 30;
 constexpr const char* kButtons[] = {"Action", "Action", "Talk", "X", "Y", "A", "B", "R1"};
+constexpr const char* kPedals[] = {"Y", "A", "B"};
 constexpr Key kStickKeys[] = {Key::kW, Key::kW, Key::kA, Key::kS, Key::kD};
 
 struct Habit {
@@ -61,6 +68,18 @@ bool IsTouchControl(const Control& control) {
   return IsA<TouchButton>(control) || IsA<TouchStick>(control) || IsA<TouchLookPad>(control);
 }
 
+bool IsRide(const Collider& collider) {
+  const Object& object = collider.Owner();
+  const std::string& name = object.Name();
+  return Contains(name, "VEHICLE") || Contains(object.Tag(), "Vehicle") || name.ends_with("Bike") ||
+         name == "MountTrigger" || name == "Branko" || name == "Seesaw";
+}
+
+void ArrangeWarps() {
+  LaunchApp::counterAd = std::max(LaunchApp::counterAd, LaunchApp::CHECK_CNT_AD);
+  for (MissionData& mission : std::span(MissionData::mission).first(5)) mission.clear = true;
+}
+
 }  // namespace
 
 void RandomPlayer::Move() {
@@ -72,13 +91,18 @@ void RandomPlayer::Move() {
 }
 
 void RandomPlayer::MoveInTown() {
+  const bool riding =
+      Player<kThirdPersonInput>()->inputMode != kThirdPersonInput::InputMode::NORMAL;
+  if (riding && OneIn(2)) return Drive();
   (this->*Choose(random_, {{30, &RandomPlayer::PressButtons},
-                           {14, &RandomPlayer::Run},
+                           {9, &RandomPlayer::Run},
                            {12, &RandomPlayer::UseSomething},
                            {8, &RandomPlayer::TapControl},
-                           {6, &RandomPlayer::Idle},
+                           {3, &RandomPlayer::Idle},
                            {6, &RandomPlayer::ToggleKey},
-                           {6, &RandomPlayer::Talk},
+                           {9, &RandomPlayer::Talk},
+                           {3, &RandomPlayer::Ride},
+                           {3, &RandomPlayer::ArrangeMishap},
                            {4, &RandomPlayer::Fight},
                            {4, &RandomPlayer::Drag},
                            {3, &RandomPlayer::TapAnywhere},
@@ -113,6 +137,13 @@ void RandomPlayer::ArrangeMeans() {
   settings.attack = true;
   settings.student = std::max(settings.student, 10);
   game_.ArrangeMoney(OneIn(8) ? 0 : 20000);
+  ArrangeWarps();
+  for (const auto& person : NpcData::persons) {
+    if (!OneIn(2)) continue;
+    LikeData& feeling = person->LikeFor(PlayerData::id);
+    feeling.like = 100;
+    feeling.relation = OneIn(2) ? LikeData::Relation::LOVER : LikeData::Relation::BEST_FRIEND;
+  }
 
   InventoryData& owned = InventoryData::inventoryData;
   for (const ItemData& item : ItemData::BuiltIn()) {
@@ -160,6 +191,7 @@ void RandomPlayer::ToggleKey() {
 
 void RandomPlayer::PressOtherKey() {
   const Key key = OneIn(2) ? Key::kBack : static_cast<Key>(random_.Index(kEnumCount<Key>));
+  if (key == Key::kF1) return;  // would leave a screenshot in the working folder
   Note(fmt::format("press {}", NameOf(key)));
   Tap(key);
   game_.Frames(random_.Between(1, 4));
@@ -233,17 +265,52 @@ void RandomPlayer::Fight() {
 void RandomPlayer::Talk() {
   const auto people = ByName<NpcBehaviour>([](const NpcBehaviour&) { return true; });
   if (!people.empty()) ArrangeMeeting(AnyOf(AnyOf(people).second));
-  constexpr const char* kAnswers[] = {"X", "X", "X", "Y", "A", "B", "Action"};
+  constexpr const char* kAnswers[] = {"X", "X", "X", "X", "Y", "A", "B", "Action"};
   const std::string_view answer = AnyOf(kAnswers);
   Note(fmt::format("talk, {}", answer));
   if (answer != "Action") game_.PressKey(TouchControls::KeyOf("Talk"));
   game_.PressKey(TouchControls::KeyOf(answer));
   if (answer != "X" && answer != "Action") return;
-  while (!OneIn(3)) TapControl();
+  while (!OneIn(5)) TapControl();
 }
 
-void RandomPlayer::UseSomething() {
-  const auto things = ByName<Collider>(CanBeUsed);
+void RandomPlayer::UseSomething() { UseOneOf(CanBeUsed); }
+
+void RandomPlayer::Ride() { UseOneOf(IsRide); }
+
+void RandomPlayer::Drive() {
+  const Key pedal = TouchControls::KeyOf(OneIn(3) ? AnyOf(kPedals) : "X");
+  Note(fmt::format("drive with {}", NameOf(pedal)));
+  Input::Post(KeyEvent{pedal, true});
+  Run();
+  game_.Wait(random_.Between(0.0f, 2.0f));
+  if (!held_.contains(pedal)) Input::Post(KeyEvent{pedal, false});
+}
+
+void RandomPlayer::ArrangeMishap() {
+  Object& player = game_.PlayerObject();
+  const float damage = OneIn(2) ? 10000 : 5;
+  if (OneIn(4)) {
+    Note(fmt::format("the player takes {}", damage));
+    player.SendUp("ApplyDamage", damage);
+  } else if (OneIn(6) && player.Active()) {
+    Note("the player is knocked down");
+    player.Get<DamageHandler>()->PlayerDown();
+  } else {
+    Note(fmt::format("everybody near takes {}", damage));
+    std::set<Object*> caught;
+    for (const Ref<Collider>& collider : Physics::OverlapSphere(player.Position(), 4)) {
+      if (const auto body = collider->Owner().GetInParents<DamageHandler>();
+          body && caught.insert(&body->Owner()).second) {
+        body->GunExplosion(damage);
+      }
+    }
+  }
+  game_.Frames(random_.Between(1, 20));
+}
+
+void RandomPlayer::UseOneOf(bool (*wanted)(const Collider&)) {
+  const auto things = ByName<Collider>(wanted);
   ArrangeMeeting(AnyOf(AnyOf(things).second));
   Note("Action");
   game_.PressKey(TouchControls::KeyOf("Action"));

@@ -8,6 +8,7 @@
 #include "platform/input/input.h"
 #include "platform/scene/object.h"
 
+class Collider;
 class Playtest;
 
 /// Plays with random fingers and keys. So that it gets things done, it is also put next to people
@@ -20,7 +21,7 @@ class RandomPlayer {
   void Move();
   /// Lifts every finger from the screen and the keyboard.
   void LetGo();
-  /// Money, weapons, food and the settings that let things happen.
+  /// Money, weapons, food, friends, warps and the settings that let things happen.
   void ArrangeMeans();
 
   /// The latest moves, a line each.
@@ -46,7 +47,12 @@ class RandomPlayer {
   void Fight();
   void Talk();
   void UseSomething();
+  void Ride();
+  void Drive();
+  /// What a bullet, a car or a blast could do at any moment.
+  void ArrangeMishap();
 
+  void UseOneOf(bool (*wanted)(const Collider&));
   /// Puts a player who is free to walk next to it, and walks on into it.
   void ArrangeMeeting(Ref<Object> object);
   void Tap(Key key);
