@@ -85,6 +85,13 @@ void Classroom() {
   game.Wait(10);
 }
 
+/// The clock puts shadows out whenever it finds rain. This has both at once, to be on the hard
+/// side.
+class ShadowsInRain : public Component {
+ public:
+  void OnAfterFrame() override { Lighting::shadows = true; }
+};
+
 /// Lines the street with the officers of a report, since on foot they would never catch a car.
 std::vector<Ref<Object>> ArrangeAmbush(Playtest& game) {
   Manager<PoliceManager>()->SpawnPoliceNums();
@@ -108,7 +115,7 @@ void Chase() {
   SetupData::setupData.shadow = true;
   StartAt(game, cast::Period::kLunch);
   ArrangeRain(game, true);
-  Lighting::shadows = true;  // rain puts them out, and the settings screen on again
+  Object::Create("Shadows").Add<ShadowsInRain>();
   Object& car = game.Nearest("Hatchback");
   car.SetPose({-50, 0, plan::kLaneOffset}, Euler(0, 90, 0));
   game.ArrangePlayerAt(car.PointToWorld({3, 0, 0}));
@@ -125,7 +132,7 @@ void Chase() {
     game.Frames();
     underFire += std::ranges::any_of(officers, shoots);
   }
-  if (!Lighting::shadows || underFire < kFrames / 3) throw std::runtime_error("that was no chase");
+  if (underFire < kFrames / 3) throw std::runtime_error("that was no chase");
   fmt::print("frames_under_fire {}\n", underFire);
 }
 

@@ -260,17 +260,17 @@ Drawing& Drawing::Clip(const Path& path) {
   return *this;
 }
 
-std::shared_ptr<Texture> Drawing::ToTexture() const {
+std::shared_ptr<Texture> Drawing::ToTexture(std::optional<int> rows) const {
   cairo_surface_t* surface = device_->surface;
   cairo_surface_flush(surface);
   auto texture = std::make_shared<Texture>();
   texture->width = cairo_image_surface_get_width(surface);
-  texture->height = cairo_image_surface_get_height(surface);
+  texture->height = rows.value_or(cairo_image_surface_get_height(surface));
   texture->pixels.resize(static_cast<size_t>(texture->width) * texture->height);
-  const unsigned char* rows = cairo_image_surface_get_data(surface);
+  const unsigned char* data = cairo_image_surface_get_data(surface);
   for (int y = 0; y < texture->height; ++y) {
     const auto* row =
-        reinterpret_cast<const uint32_t*>(rows + y * cairo_image_surface_get_stride(surface));
+        reinterpret_cast<const uint32_t*>(data + y * cairo_image_surface_get_stride(surface));
     std::transform(row, row + texture->width, &texture->pixels[y * texture->width], FromCairo);
   }
   return texture;

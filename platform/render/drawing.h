@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory>
+#include <optional>
 #include <string_view>
 #include <vector>
 
@@ -111,7 +112,8 @@ class Drawing {
   Drawing& Rotate(float degrees);
   Drawing& Clip(const Path& path);
 
-  std::shared_ptr<Texture> ToTexture() const;
+  /// All of it, or only so many rows from the top.
+  std::shared_ptr<Texture> ToTexture(std::optional<int> rows = {}) const;
 
  private:
   struct Device;

@@ -52,6 +52,8 @@ struct Mesh {
 
   /// Drawn in place of this one from afar, with the same bones and sections.
   std::shared_ptr<Mesh> far;
+  /// Nothing reads or reuses it, so Graphics::PrepareWorld may leave it to the device alone.
+  bool onlyDrawn = false;
 
   /// The renderer's own copy, made when the mesh is first drawn.
   mutable Transient<std::shared_ptr<struct DeviceMesh>> device;

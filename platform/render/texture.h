@@ -7,7 +7,8 @@
 #include "platform/scene/ref.h"
 
 /// A picture, as plain data: rows from the top, alpha not premultiplied. Nothing changes it once it
-/// has been drawn, and after Graphics::PrepareWorld only the device may have its pixels.
+/// has been drawn, and from then on only the device may have its pixels: see
+/// Graphics::RecallPixels.
 struct Texture {
   int width = 0;
   int height = 0;

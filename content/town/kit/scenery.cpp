@@ -55,7 +55,7 @@ const std::shared_ptr<Material>& Scenery::MaterialOf(Surface surface) {
 }
 
 TownSpots Scenery::Finish() {
-  MaterialOf(Surface::kPrinted)->texture = atlas.ToTexture();
+  atlas.ApplyTo(*MaterialOf(Surface::kPrinted));
   for (const Batch& batch : batches_) AddRenderers(batch);
   return std::move(spots);
 }
@@ -64,6 +64,7 @@ void Scenery::AddRenderers(const Batch& batch) {
   for (const auto& [surface, shape] : batch.shapes) {
     Object& holder = surface == Surface::kNightPrint ? Night() : *batch.object;
     MeshRenderer& renderer = holder.Add<MeshRenderer>(shape.ToMesh(), MaterialOf(surface));
+    renderer.SharedMesh()->onlyDrawn = true;
     renderer.drawDistance = batch.drawDistance;
     renderer.castsShadow = CastsShadow(surface) && batch.drawDistance == kInfinity;
   }

@@ -16,15 +16,23 @@ Shape SignAtlas::Panel(const Picture& picture, Vec2 size) {
   return panel;
 }
 
+void SignAtlas::ApplyTo(Material& material) const {
+  const float rows = std::max(Filled(), 1.0f);
+  material.texture = drawing_.ToTexture(static_cast<int>(rows));
+  material.textureScale.y = kHeight / rows;
+  material.textureOffset.y = 1 - material.textureScale.y;
+}
+
 Vec2 SignAtlas::Reserve(Vec2 pixels) {
   const Vec2 room = glm::ceil(pixels / kGutter) * kGutter + kGutter;
   auto shelf = std::ranges::find_if(shelves_, [&](const Shelf& s) {
     return s.height >= room.y && s.height <= room.y * 1.5f && s.used + room.x <= kWidth;
   });
   if (shelf == shelves_.end()) {
-    const float top = shelves_.empty() ? 0 : shelves_.back().top + shelves_.back().height;
+    const float top = Filled();
     if (top + room.y > kHeight) throw std::length_error("the sign atlas is full");
     shelf = shelves_.insert(shelves_.end(), {top, room.y, 0});
+    drawing_.Fill(Path::Rect({0, top}, {kWidth, room.y}), Color());
   }
   const Vec2 corner(shelf->used, shelf->top);
   shelf->used += room.x;

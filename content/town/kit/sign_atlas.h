@@ -6,6 +6,7 @@
 
 #include "content/modelling/shape.h"
 #include "platform/render/drawing.h"
+#include "platform/render/material.h"
 
 namespace town {
 
@@ -19,11 +20,12 @@ struct Picture {
 /// One texture that holds every sign, poster and painted window of a scene.
 class SignAtlas {
  public:
-  SignAtlas() : drawing_(kWidth, kHeight, Color()) {}
+  SignAtlas() : drawing_(kWidth, kHeight) {}
 
   /// An upright panel that shows the picture towards -Z. Throws when the atlas is full.
   Shape Panel(const Picture& picture, Vec2 size);
-  std::shared_ptr<Texture> ToTexture() const { return drawing_.ToTexture(); }
+  /// Gives the material as much of the atlas as is filled.
+  void ApplyTo(Material& material) const;
 
  private:
   static constexpr int kWidth = 2048;
@@ -34,6 +36,9 @@ class SignAtlas {
     float top, height, used;
   };
 
+  float Filled() const {
+    return shelves_.empty() ? 0 : shelves_.back().top + shelves_.back().height;
+  }
   Vec2 Reserve(Vec2 pixels);
   Vec2 Draw(const Picture& picture);
 

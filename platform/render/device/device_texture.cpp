@@ -1,8 +1,35 @@
 #include "platform/render/device/device_texture.h"
 
+#include <bit>
+
 #include "platform/render/device/context.h"
 
 namespace {
+
+/// In place, to the next mipmap. Software GL would compile a shader and stop its threads for this.
+void Halve(std::vector<Color32>& pixels, glm::ivec2& size) {
+  const glm::ivec2 half = glm::max(size / 2, 1);
+  // An odd side loses its middle line, which keeps both edges where they are.
+  const auto blockAt = [](int index, int side) {
+    return index * 2 + (side % 2 && index * 4 > side);
+  };
+  const int right = size.x > 1 ? 1 : 0;
+  const int below = size.y > 1 ? size.x : 0;
+  for (int y = 0; y < half.y; ++y) {
+    const Color32* row = &pixels[blockAt(y, size.y) * size.x];
+    for (int x = 0; x < half.x; ++x) {
+      const Color32* block = row + blockAt(x, size.x);
+      Color32 mean;
+      for (const auto channel : {&Color32::r, &Color32::g, &Color32::b, &Color32::a}) {
+        mean.*channel = (block[0].*channel + block[right].*channel + block[below].*channel +
+                         block[below + right].*channel + 2) /
+                        4;
+      }
+      pixels[y * half.x + x] = mean;
+    }
+  }
+  size = half;
+}
 
 void UploadPixels(const Texture& texture, std::vector<Color32> pixels) {
   for (Color32& pixel : pixels) {
@@ -11,9 +38,14 @@ void UploadPixels(const Texture& texture, std::vector<Color32> pixels) {
   }
   *texture.device = std::make_shared<DeviceTexture>();
   BindTexture(0, (*texture.device)->name);
-  glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, texture.width, texture.height, 0, GL_RGBA,
-               GL_UNSIGNED_BYTE, pixels.data());
-  if (texture.mipmaps) glGenerateMipmap(GL_TEXTURE_2D);
+  glm::ivec2 size(texture.width, texture.height);
+  const int levels = texture.mipmaps ? std::bit_width<unsigned>(std::max(size.x, size.y)) : 1;
+  glTexStorage2D(GL_TEXTURE_2D, levels, GL_RGBA8, size.x, size.y);
+  for (int level = 0; level < levels; ++level) {
+    if (level > 0) Halve(pixels, size);
+    glTexSubImage2D(GL_TEXTURE_2D, level, 0, 0, size.x, size.y, GL_RGBA, GL_UNSIGNED_BYTE,
+                    pixels.data());
+  }
 
   const GLint mipmapped =
       Context::IsSoftware() ? GL_LINEAR_MIPMAP_NEAREST : GL_LINEAR_MIPMAP_LINEAR;

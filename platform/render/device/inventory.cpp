@@ -19,7 +19,7 @@ auto TraitsOf(const Specimen& specimen) {
                     std::has_single_bit(static_cast<unsigned>(texture.height)));
 }
 
-const Mesh* MeshOf(const Renderer& renderer) {
+Mesh* MeshOf(const Renderer& renderer) {
   switch (renderer.GetKind()) {
     case Renderer::Kind::kMesh:
       return static_cast<const MeshRenderer&>(renderer).SharedMesh().get();
@@ -32,7 +32,12 @@ const Mesh* MeshOf(const Renderer& renderer) {
 }
 
 void Upload(const Renderer& renderer, std::vector<Specimen>& specimens) {
-  for (const Mesh* mesh = MeshOf(renderer); mesh; mesh = mesh->far.get()) DeviceMesh::Of(*mesh);
+  for (Mesh* mesh = MeshOf(renderer); mesh; mesh = mesh->far.get()) {
+    DeviceMesh::Of(*mesh);
+    if (!mesh->onlyDrawn) continue;
+    mesh->vertices = std::vector<Vertex>();
+    mesh->indices = std::vector<uint32_t>();
+  }
   for (size_t slot = 0; slot < renderer.MaterialCount(); ++slot) {
     const Specimen specimen{renderer.SharedMaterial(slot).get(), renderer.GetKind()};
     if (!specimen.material) continue;

@@ -66,6 +66,7 @@ void SkyDome::Draw(const View& view, const Atmosphere& atmosphere) {
   program_.Set("horizon", atmosphere.horizon);
   program_.Set("zenith", atmosphere.zenith);
   program_.Set("paintTint", sky.texture ? Vec4(atmosphere.skyTint, 1) : Vec4());
+  if (sky.texture) DeviceTexture::TakeOver(*sky.texture);
   DeviceTexture::Bind(sky.texture.get());
 
   glDisable(GL_CULL_FACE);
