@@ -64,7 +64,7 @@ class Planner {
  private:
   TimeTable& Table(const std::string& name);
   TownSpots::Shop Shop(const std::string& name) const;
-  Spots Tables() const;
+  std::vector<Spots> Tables() const;
   Spots Circles(Vec3 first, Vec3 step, int circles);
 
   void PlanMorning(Diary& diary, int pid);
@@ -116,9 +116,10 @@ Planner::Planner(Object& gameManager, const TownSpots& town)
   // Friends stand about in the avenue, which also leaves nobody without a place.
   const Spots chatting = Circles({-3, 0, 12}, {0, 0, 4}, 6);
   const Spots loitering = Circles({-16, 0, -23}, {6, 0, 0}, 6);
-  lunchSeats_ =
-      Places(InTurn({Tables(), town.yardSeats, town.roofSeats, chatting, town.streetSeats}));
-  eveningPlaces_ = Places(InTurn({Tables(), town.parkSeats, town.streetSeats, loitering}));
+  std::vector<Spots> lunch = Tables();
+  lunch.push_back(InTurn({chatting, town.yardSeats, town.roofSeats}));
+  lunchSeats_ = Places(InTurn(lunch));
+  eveningPlaces_ = Places(InTurn({InTurn(Tables()), town.parkSeats, InTurn({loitering, town.streetSeats})}));
   salonChairs_ = Places(Shop("HairSalon").seats);
 
   Spots counters;
@@ -140,13 +141,13 @@ TownSpots::Shop Planner::Shop(const std::string& name) const {
 }
 
 /// The seats of every place to eat, less one in each that is kept for the player.
-Spots Planner::Tables() const {
+std::vector<Spots> Planner::Tables() const {
   std::vector<Spots> seats;
   for (const char* shop : {"SushiBar", "BurgerShop", "Cafe", "RamenBar", "Diner"}) {
     seats.push_back(Shop(shop).seats);
     if (!seats.back().empty()) seats.back().pop_back();
   }
-  return InTurn(seats);
+  return seats;
 }
 
 /// Rings of three who face one another.

@@ -53,7 +53,8 @@ void NpcManager::OnMessage(const Message& message) {
 Routine NpcManager::NpcPartsSetting() {
   PartsConfig& parts = *partsConfig;
   const NetworkPlayer& figure = *parts.networkPlayer;
-  if (figure.IsUniformModel() || figure.IsVrmModel()) {
+  const bool loadsHair = figure.IsUniformModel() || figure.IsVrmModel();
+  if (loadsHair) {
     parts.HairChange(hair, hairOP, figure.sex, hairColor);
     // These are added to what is worn, so a haircut must not put them on again.
     if (!isPartSetting) {
@@ -77,8 +78,8 @@ Routine NpcManager::NpcPartsSetting() {
     }
   }
 
-  // Parts that are objects arrive at the start of the next frame.
-  co_await NextFrame();
+  while (loadsHair && parts.avatarOptionManager->hairHandle.empty()) co_await NextFrame();
+  co_await EndOfFrame();  // the hat and glasses come in the same frame, after the hair
   if (MainObject::gameManager) MainObject::gameManager->SendUp("SetShaderInit", Owner());
   StillHair();
   isPartSetting = true;

@@ -38,7 +38,9 @@ void NpcItemBuy::Buy(Ref<NpcBehaviour> nb, int /*money*/) {
   Object& bought = item.at(0)->Copy();
   if (!nb->ItemPickUp(bought)) return;
   const ItemData& row = *bought.Get<Item>()->itemData;
-  nb->Say(row.itemName + "を買った", row.itemNameEng + " Plaease");
+  // Rows of the built-in table go by their id in English.
+  const std::string& english = row.itemNameEng.empty() ? row.itemId : row.itemNameEng;
+  nb->Say(row.itemName + "を買った", english + " Plaease");
 }
 
 void VitalHungry::Observ(Ref<NpcBehaviour> nb) {

@@ -1,5 +1,6 @@
 #include "npc/witness/danger_notify.h"
 
+#include "avatar/look/look_at_controller.h"
 #include "foundation/loading/main_object.h"
 #include "foundation/records/npc_data.h"
 #include "foundation/text/text_localizer.h"
@@ -47,7 +48,7 @@ void DangerNotify::OnMessage(const Message& message) {
 }
 
 bool DangerNotify::Visibility(const Object& target, const Object& self, float view) {
-  return AngleBetween(self.Forward(), target.Position() - self.Position()) <= view;
+  return LookAtController::Visibility(target, self, view);
 }
 
 void DangerNotify::NpcDispatch(int dangerType) {

@@ -12,8 +12,14 @@
 #include "npc/population/npc_manager.h"
 #include "npc/routes/agent_manager.h"
 #include "npc/routes/school_event.h"
+#include "foundation/records/player_data.h"
+#include "npc/small/needs.h"
+#include "platform/animation/animator.h"
 #include "platform/navigation/nav_agent.h"
 #include "platform/physics/physics.h"
+#include "foundation/loading/scene_change.h"
+#include "npc/routes/salon.h"
+#include "player/stats/status_manager.h"
 #include "tests/support/playtest.h"
 #include "tests/support/townspeople.h"
 
@@ -86,17 +92,36 @@ class Warden {
  public:
   void Inspect() {
     for (const Ref<NpcBehaviour>& npc : Townspeople()) {
+      NoteErrands(*npc);
       const std::string mishap = MishapOf(*npc);
       if (mishap.empty() || !reported_.insert(npc->Record().pid).second) continue;
       ADD_FAILURE() << Describe(*npc) << " " << mishap;
     }
   }
 
+  /// How many people were seen at this.
+  size_t Saw(const std::string& errand) { return errands_[errand].size(); }
+
  private:
   struct Mark {
     Vec3 position;
     float time = 0;
   };
+
+  void NoteErrands(const NpcBehaviour& npc) {
+    const NpcManager& person = *npc.npcManager;
+    const std::pair<const char*, bool> signs[] = {
+        {"toilet", npc.Get<NpcToilet>()->Enabled()},
+        {"vault", npc.animator->InState("IsTobibako", BehaviourMotor::actionLayer)},
+        {"swim", npc.animator->GetBool("IsSwim")},
+        {"meal", static_cast<bool>(person.routeItem)},
+        {"purchase", static_cast<bool>(person.pickupHandR)},
+        {"haircut", person.hair == kNoPart},
+    };
+    for (const auto& [errand, seen] : signs) {
+      if (seen) errands_[errand].insert(npc.Record().pid);
+    }
+  }
 
   std::string MishapOf(const NpcBehaviour& npc) {
     const Vec3 feet = npc.Owner().Position();
@@ -119,6 +144,7 @@ class Warden {
 
   std::map<int, Mark> marks_;
   std::set<int> reported_;
+  std::map<std::string, std::set<int>> errands_;
 };
 
 TEST(Townspeople, EveryoneKeepsTheirTimeTableForAWholeDay) {
@@ -138,17 +164,20 @@ TEST(Townspeople, EveryoneKeepsTheirTimeTableForAWholeDay) {
   };
 
   lookIn(8 * 60 + 20, "gate", plan::kCollegeGate.ToWorld(plan::Spot{{-2.5f, 0, 9}, 165}));
-  lookIn(cast::StartOf(Period::kFirstLesson) + 15, "lesson", {{-16, 0, 80}, 60});
+  lookIn(cast::StartOf(Period::kFirstLesson) + 15, "lesson", {{-16.6f, 0, 79}, 52});
   lookIn(cast::StartOf(Period::kSecondLesson) + 15, "gym",
          plan::kGym.front.ToWorld(plan::Spot{{0, 0, 5}}));
   lookIn(cast::StartOf(Period::kLunch) + 10, "lunch",
-         plan::kBurgerShop.front.ToWorld(plan::Spot{{0, 0, 2.5f}}));
+         plan::kCafe.front.ToWorld(plan::Spot{{-2, 0, 5.5f}, 115}));
   lookIn(cast::StartOf(Period::kClubs) + 15, "pool", {{-40, 0, 76}, 320});
   lookIn(cast::StartOf(Period::kStroll) + 40, "stroll", {{-20, 0, 5}, 95});
   liveUntil(kMidnight + 10);
 
   EXPECT_EQ(Townspeople().size(), 60u);
   attendance.ExpectEveryoneWasInTime();
+  for (const char* errand : {"toilet", "vault", "swim", "meal", "purchase", "haircut"}) {
+    EXPECT_GE(warden.Saw(errand), 2u) << errand;
+  }
 
   // The next morning it all begins again.
   game.ArrangeTime(6, 50);
@@ -187,13 +216,49 @@ TEST(Townspeople, TheStudentCapLeavesStudentsOutButKeepsTheirRecords) {
   WaitForEveryone(game);
 
   const auto isStudent = [](const NpcData& person) {
-    return person.npcType == NpcData::NpcType::STUDENT && person.pid != 256;
+    return person.npcType == NpcData::NpcType::STUDENT && person.pid != PlayerData::id;
   };
   EXPECT_EQ(
       std::ranges::count_if(Townspeople(), [&](auto npc) { return isStudent(npc->Record()); }), 9);
   EXPECT_EQ(Townspeople().size(), 25u);
   EXPECT_EQ(
       std::ranges::count_if(NpcData::persons, [&](auto record) { return isStudent(*record); }), 44);
+}
+
+TEST(Townspeople, TheTownCanBeLeftAtAnyHourAndANewGameStartsAfresh) {
+  Playtest game;
+  ArrangeStudentCap(12);
+  for (const Period period : {Period::kToSecondLesson, Period::kSecondLesson, Period::kToTown}) {
+    game.StartNewGame();
+    WaitForEveryone(game);
+    EXPECT_EQ(Object::FindAllWithTag("NPC").size() , 28u);
+    ArrangePeriod(game, period);
+    ArrangeArrivals(game);
+    WaitForTownsperson(game, cast::kCoach)
+        .BehaviourUpdate(ActionMode::IDLE, BehaviourMotor::BehaviourMode::FOLLOW);
+    for (const char* button : {"Settings", "To title", "Yes"}) game.Tap(button);
+    game.WaitForScene(kTitleScene);
+    game.Wait(1);
+  }
+}
+
+TEST(Townspeople, APlayerWhoseHairdresserDiesGetsUpWithTheFee) {
+  Playtest game;
+  game.StartNewGame();
+  game.Wait(30);
+  Object& chair = game.Nearest("SalonPoint");
+  game.ArrangePlayerAt(plan::kHairSalon.Doorstep().position);
+  game.ArrangeMoney(150);
+  game.WalkTo(Ref(chair), 0.3f);
+  game.Press("Action");
+  game.WaitForText("Cut hair");
+  EXPECT_EQ(StatusManager::money.Value(), 0);
+
+  chair.Get<SalonPoint>()->hairdresser->SendUp("ApplyDamage", 1000.0f);
+  game.Wait(6);
+  EXPECT_EQ(StatusManager::money.Value(), 150);
+  EXPECT_EQ(PlayerData::playerData.hair_OP, kNoPart);
+  game.WalkTo(plan::kHairSalon.Doorstep().position);
 }
 
 TEST(Townspeople, TheSameSeedGivesTheSameDay) {
