@@ -254,9 +254,11 @@ TEST(Townspeople, APlayerWhoseHairdresserDiesGetsUpWithTheFee) {
   game.WaitForText("Cut hair");
   EXPECT_EQ(StatusManager::money.Value(), 0);
 
-  chair.Get<SalonPoint>()->hairdresser->SendUp("ApplyDamage", 1000.0f);
+  Object& hairdresser = *chair.Get<SalonPoint>()->hairdresser;
+  hairdresser.Get<NpcBehaviour>()->Record().money = 1;  // her purse goes to the player too
+  hairdresser.SendUp("ApplyDamage", 1000.0f);
   game.Wait(6);
-  EXPECT_EQ(StatusManager::money.Value(), 150);
+  EXPECT_EQ(StatusManager::money.Value(), 151);
   EXPECT_EQ(PlayerData::playerData.hair_OP, kNoPart);
   game.WalkTo(plan::kHairSalon.Doorstep().position);
 }
