@@ -1,5 +1,6 @@
 #include "content/wardrobe/hat_room.h"
 
+#include "platform/animation/humanoid.h"
 #include "platform/render/renderer.h"
 
 namespace people {
@@ -19,7 +20,7 @@ void MakesRoomForHat::Fit(bool underHat) {
 
 void TakesHeadroom::FitNeighbours(bool underHat) const {
   const Ref<Object> head = Owner().Parent();
-  if (!head) return;
+  if (!head || head->Name() != kEnumNames<Bone>[IndexOf(Bone::Head)]) return;  // on a shelf
   for (const Object* part : head->Children()) {
     if (const auto room = part->Get<MakesRoomForHat>()) room->Fit(underHat);
   }

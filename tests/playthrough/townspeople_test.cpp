@@ -164,7 +164,7 @@ TEST(Townspeople, EveryoneKeepsTheirTimeTableForAWholeDay) {
   };
 
   lookIn(8 * 60 + 20, "gate", plan::kCollegeGate.ToWorld(plan::Spot{{-2.5f, 0, 9}, 165}));
-  lookIn(cast::StartOf(Period::kFirstLesson) + 15, "lesson", {{-16.6f, 0, 79}, 52});
+  lookIn(cast::StartOf(Period::kFirstLesson) + 15, "lesson", {{-7.6f, 0, 80}, 300});
   lookIn(cast::StartOf(Period::kSecondLesson) + 15, "gym",
          plan::kGym.front.ToWorld(plan::Spot{{0, 0, 5}}));
   lookIn(cast::StartOf(Period::kLunch) + 10, "lunch",
