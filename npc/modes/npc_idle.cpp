@@ -219,12 +219,18 @@ std::shared_ptr<RouteBase> NpcIdle::NextPassPoint() {
     case MoveMode::Stay:
       return own;
     case MoveMode::Pass:
-      return own && nb->target && nb->target == own->target ? passOn() : own;
+      return own && HasReached(*own) ? passOn() : own;
     case MoveMode::randomPass:
       return nb->target ? passOn() : table.NextRouteRandomLoop(num);
     default:
       return nullptr;
   }
+}
+
+// Somebody who was only interrupted on the way there has the same target, and must not pass on.
+bool NpcIdle::HasReached(const RouteBase& point) const {
+  constexpr float kSqrBeside = 3 * 3;
+  return nb->target && nb->target == point.target && nb->SqrDistanceToTarget() < kSqrBeside;
 }
 
 std::shared_ptr<RouteBase> NpcIdle::OtherRandomPoint() const {

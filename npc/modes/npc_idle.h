@@ -35,6 +35,7 @@ class NpcIdle : public Component {
   Routine Move();
   std::shared_ptr<RouteBase> NextLoopPoint();
   std::shared_ptr<RouteBase> NextPassPoint();
+  bool HasReached(const RouteBase& point) const;
   std::shared_ptr<RouteBase> OtherRandomPoint() const;
 
   Routine ReportTmp, FollowTmp, MoveTmp, AttackTmp, EscapeTmp;

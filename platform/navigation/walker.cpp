@@ -62,6 +62,7 @@ bool Walker::GoTo(Vec3 destination) {
 void Walker::Halt() {
   state_ = State::kStanding;
   aside_ = {};
+  squeezing_ = 0;
   triedAside_ = false;
   if (!OnMesh()) return;
   NavWorld::Current()->Crowd().resetMoveTarget(slot_);
@@ -152,8 +153,8 @@ bool Walker::Plan() {
 
 void Walker::Prepare() {
   dtCrowdAgent& body = Body();
-  const bool steered = state_ == State::kWalking && Moving() && aside_ == Vec3();
-  const bool polite = steered && agent_.avoidance != NavAgent::Avoidance::kNone && squeezing_ <= 0;
+  const bool steered = state_ == State::kWalking && Moving() && aside_ == Vec3() && squeezing_ <= 0;
+  const bool polite = steered && agent_.avoidance != NavAgent::Avoidance::kNone;
   const bool yields = state_ == State::kStanding && agent_.givesWay;
   dtCrowdAgentParams& params = body.params;
   params.radius = agent_.radius;
@@ -173,6 +174,7 @@ void Walker::Finish(float seconds) {
   if (!agent_.updatePosition) return;
 
   if (Moving() && aside_ != Vec3()) StepAside(seconds);
+  if (Moving() && state_ == State::kWalking && squeezing_ > 0) Squeeze(seconds);
   if (Moving() && state_ == State::kWalking) WatchHeadway(seconds);
   if (Moving() && state_ == State::kWalking) CheckArrival(seconds);
   if (Moving() && state_ == State::kArriving) WalkLastStretch(seconds);
@@ -198,7 +200,6 @@ void Walker::CheckArrival(float seconds) {
 }
 
 void Walker::WatchHeadway(float seconds) {
-  squeezing_ -= seconds;
   headwayTime_ += seconds;
   if (headwayTime_ < kJamTime) return;
   const bool jammed = Distance(Position(), headwayFrom_) < kJamShare * agent_.speed * headwayTime_;
@@ -230,6 +231,18 @@ bool Walker::FindWayRound() {
 void Walker::StepAside(float seconds) {
   const Vec3 left = MoveTowards(aside_, {}, agent_.speed * seconds);
   SlideTo(Position() + std::exchange(aside_, left) - left);
+}
+
+// Along the very line of the path, which nobody can block and no corner can catch.
+void Walker::Squeeze(float seconds) {
+  squeezing_ -= seconds;
+  float stride = agent_.speed * seconds;
+  for (const Vec3 corner : Corners()) {
+    const float way = FlatDistance(Position(), corner);
+    SlideTo(Position() + Normalized(Flat(corner - Position())) * std::min(way, stride));
+    stride -= way;
+    if (stride <= 0) return;
+  }
 }
 
 void Walker::SlideTo(Vec3 position) {
@@ -264,7 +277,8 @@ float Walker::GroundHeight() const {
   constexpr float kSlack = 0.6f;
   // The crowd's own height goes stale for as long as it slides along an edge.
   Vec3 onMesh = Position();
-  NavWorld::Current()->Query().closestPointOnPoly(Body().corridor.getFirstPoly(), Body().npos, &onMesh.x, nullptr);
+  NavWorld::Current()->Query().closestPointOnPoly(Body().corridor.getFirstPoly(), Body().npos,
+                                                  &onMesh.x, nullptr);
   const auto hit = Physics::Raycast({onMesh + kUp * kSlack, kDown}, 2 * kSlack, Layer::Default);
   return hit ? hit->point.y : onMesh.y;
 }

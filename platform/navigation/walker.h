@@ -51,6 +51,7 @@ class Walker {
   void WatchHeadway(float seconds);
   bool FindWayRound();
   void StepAside(float seconds);
+  void Squeeze(float seconds);
   void SlideTo(Vec3 position);
   void WalkLastStretch(float seconds);
   /// Whoever stands at the end of the path, or is about to.
@@ -75,6 +76,6 @@ class Walker {
   Vec3 headwayFrom_;
   float headwayTime_ = 0;
   float squeezing_ = 0;  // seconds left of slipping past whoever is in the way
-  Vec3 aside_;  // what is left of a step round something wide
+  Vec3 aside_;           // what is left of a step round something wide
   bool triedAside_ = false;
 };

@@ -83,6 +83,7 @@ TEST_F(Routes, AStudentPassesTheGateWaitsForHerDeskAndLeavesAndFetchesHerBag) {
   point(1).routeStayEvent.Bind(hook, &DeskOption::SetBag);
   point(2).routeStayEvent.Bind(hook, &DeskOption::GetBag);
 
+  npc.Resume();  // an interruption on the way does not make her skip the gate
   ASSERT_TRUE(WaitUntil([&] { return LabelOf(npc) == "Morning!"; }));
   Wait(5);
   EXPECT_NE(npc.actionMode, ActionMode::STAY);
