@@ -5,11 +5,30 @@
 #include "foundation/sound/sound_manager.h"
 #include "interface/adverts/monetization.h"
 #include "interface/hud/ui_manager.h"
+#include "npc/behaviour/npc_behaviour.h"
+#include "npc/population/person_manager.h"
 #include "platform/kits/animal/stats.h"
 #include "platform/kits/ragdoll/ragdoll_body.h"
 #include "platform/kits/touch/touch_controls.h"
 #include "player/actions/action_handler.h"
 #include "player/stats/status_manager.h"
+
+namespace {
+
+/// Nothing else ends a townsperson's anger, and a ring of them would fell the player again after
+/// every continue, before a step could be taken.
+void CallOffBrawlers() {
+  using enum BehaviourMotor::ActionMode;
+  const Ref<PersonManager> town = Manager<PersonManager>();
+  if (!town) return;
+  for (const Ref<NpcBehaviour>& npc : town->npcBehaviour) {
+    if (!npc || npc->behaviourMode != BehaviourMotor::BehaviourMode::ATTACK) continue;
+    const auto doing = npc->actionMode;
+    if (doing == IDLE || doing == MOVE || doing == ATTACK) npc->Resume();
+  }
+}
+
+}  // namespace
 
 void GameState::OnStart() {
   monetizationVideo = AdsManager<MonetizationVideo>();
@@ -21,6 +40,7 @@ void GameState::GameOver() {
   SoundHandler& sound = *Manager<SoundHandler>();
   sound.bgmTypeTmp = std::exchange(sound.bgmType, SoundManager::BGM_Sound::GAMEOVER);
   sound.PlayBgm();
+  CallOffBrawlers();
 }
 
 void GameState::GameOverInput() {

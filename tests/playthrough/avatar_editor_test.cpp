@@ -20,6 +20,7 @@
 #include "platform/system/files.h"
 #include "platform/ui/canvas.h"
 #include "platform/ui/controls.h"
+#include "tests/support/editing.h"
 #include "tests/support/fake_adverts.h"
 #include "tests/support/playtest.h"
 
@@ -27,21 +28,7 @@ namespace {
 
 using enum AdvertResult::Kind;
 
-void OpenEditor(Playtest& game) {
-  game.TapNamed("Avatar");
-  game.WaitForScene(kAvatarScene);
-  game.Frames(3);
-}
-
-void Leave(Playtest& game, const char* answer) {
-  game.Tap("Done");
-  game.Tap(answer);
-  game.WaitForScene(kTitleScene);
-}
-
-ModelType& Models() { return *Object::FindComponent<ModelType>(); }
-Object& Preview() { return *Models().modelChange.at(Models().typeNum)->models; }
-Object& Panel() { return *Models().configUI.at(Models().typeNum); }
+Object& Preview() { return *EditorModels().modelChange.at(EditorModels().typeNum)->models; }
 
 void ArrangeLastModelEarned() {
   LaunchApp::counter = LaunchApp::CHECK_CNT;
@@ -160,7 +147,7 @@ void DressAndWalkIntoTown(int model) {
     game.Shot(fmt::format("model{}", model));
     ChangeEverything(game, model);
     profile.Note("look", LookOf(Preview()));
-    Leave(game, "Yes");
+    LeaveEditor(game, "Yes");
   });
   profile.Launch([&](Playtest& game) {
     EXPECT_EQ(PlayerData::playerData.model, kPlayerModels[model].name);
@@ -186,7 +173,7 @@ TEST(AvatarEditor, NoKeepsTheOldLookAndASecondVisitStartsAfresh) {
   game.Tap("Accessories");
   Change(game, {"MASK_OP0", "SkirtLength", "EYE"});
   game.Tap("Model");
-  Leave(game, "NO");
+  LeaveEditor(game, "NO");
   EXPECT_FALSE(SaveData::ContainsKey(PlayerData::SAVE_DATA_NAME));
   EXPECT_EQ(PlayerData::playerData.model, kPlayerModels[0].name);
 
@@ -209,7 +196,7 @@ TEST(AvatarEditor, AFailedSaveSaysSoAndStaysOpen) {
   EXPECT_EQ(Scenes::ActiveName(), kAvatarScene);
   EXPECT_EQ(PlayerData::playerData.eye, 0);
   game.Shot("save_failed");
-  Leave(game, "Yes");
+  LeaveEditor(game, "Yes");
   EXPECT_EQ(PlayerData::playerData.eye, 1);
 }
 
@@ -219,7 +206,7 @@ TEST(AvatarEditor, QuickPressesDoubleLoseAndLeakNothing) {
   OpenEditor(game);
   for (int round = 0; round < 36; ++round) {
     std::vector<Ref<Button>> buttons;
-    for (const auto& lock : Panel().GetAllInChildren<ModelLock>(true)) {
+    for (const auto& lock : EditorPanel().GetAllInChildren<ModelLock>(true)) {
       const auto change = lock->Get<PartsChange>();
       // There are so many hair options that they would crowd out all else.
       if (lock->unLock == 1 && !(change && IsHair(change->parts) && change->opNum > 4)) {
@@ -231,12 +218,12 @@ TEST(AvatarEditor, QuickPressesDoubleLoseAndLeakNothing) {
       if (Random::Index(4) == 0) game.Frames();
       buttons[Random::Index(buttons.size())]->onClick.Invoke();
     }
-    if (round % 3 == 2) Models().OnButton();
+    if (round % 3 == 2) EditorModels().OnButton();
     game.Frames(3);
     ASSERT_EQ(LookOf(Preview()), LookToBeStored(game)) << "round " << round;
     EXPECT_FALSE(Object::Find("Loading"));
   }
-  for (const Ref<ModelChange>& model : Models().modelChange) {
+  for (const Ref<ModelChange>& model : EditorModels().modelChange) {
     const AvatarOptionManager& held = *model->partsConfig->avatarOptionManager;
     EXPECT_EQ(held.hairHandle.size(), 1u);
     EXPECT_EQ(held.optionHandle.size(), model->partsConfig->avatarValue->optionNum.size());
@@ -320,19 +307,19 @@ TEST(Unlocks, TwentyUnlocksOfAnyOutcomeEarnBothMissionsAndTheLastModel) {
   OpenEditor(game);
   std::set<std::string> keys;
   for (int model = 0; model < 5; ++model) {
-    for (const auto& lock : Panel().GetAllInChildren<ModelLock>(true)) {
+    for (const auto& lock : EditorPanel().GetAllInChildren<ModelLock>(true)) {
       if (lock->unLock == 0) keys.insert(lock->modelID);
     }
     game.Tap("Model");
   }
   EXPECT_GE(keys.size(), 24u);
-  EXPECT_EQ(Models().typeNum, 0) << "the last model is skipped";
+  EXPECT_EQ(EditorModels().typeNum, 0) << "the last model is skipped";
 
   int unlocked = 0;
   for (int model = 0; model < 2; ++model, game.Tap("Model")) {
     for (const char* tab : {"Salon", "Outfits", "Accessories"}) {
       game.Tap(tab);
-      for (const auto& lock : Panel().GetAllInChildren<ModelLock>()) {
+      for (const auto& lock : EditorPanel().GetAllInChildren<ModelLock>()) {
         if (lock->unLock == 1 || unlocked == LaunchApp::CHECK_CNT_AD) continue;
         adverts->script = outcomes[unlocked % std::size(outcomes)];
         game.TapObject(lock->Owner());
@@ -342,12 +329,12 @@ TEST(Unlocks, TwentyUnlocksOfAnyOutcomeEarnBothMissionsAndTheLastModel) {
     }
   }
   for (int i = 0; i < 3; ++i) game.Tap("Model");
-  EXPECT_EQ(Models().typeNum, 0) << "it also takes five launches";
+  EXPECT_EQ(EditorModels().typeNum, 0) << "it also takes five launches";
   LaunchApp::counter = LaunchApp::CHECK_CNT;
   for (int i = 0; i < 5; ++i) game.Tap("Model");
   EXPECT_EQ(Preview().Name(), kPlayerModels.back().name);
 
-  Leave(game, "Yes");
+  LeaveEditor(game, "Yes");
   adverts->script = {kLoaded, kShowStarted, kCompleted};
   game.StartNewGame();
   game.WaitUntil([] {

@@ -18,6 +18,7 @@
 #include "player/stats/status_manager.h"
 #include "tests/support/fighting.h"
 #include "tests/support/playtest.h"
+#include "tests/support/shops.h"
 #include "tests/support/staying.h"
 #include "tests/support/townspeople.h"
 
@@ -28,12 +29,6 @@ int Money() { return StatusManager::money.Value(); }
 void StartAt(Playtest& game, const plan::Lot& lot) {
   game.StartNewGame();
   game.ArrangePlayerAt(lot.Doorstep().position, lot.front.yaw);
-}
-
-NpcBehaviour& WaitForKeeper(Playtest& game, std::string_view shop) {
-  const auto keepers = cast::Shopkeepers();
-  const auto keeper = std::ranges::find(keepers, shop, &cast::Shopkeeper::shop);
-  return WaitForTownsperson(game, cast::kFirstShopkeeper + (keeper - keepers.begin()));
 }
 
 Object& TicketFor(ClothTicket::ItemType type, int number) {

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "combat/damage/damage_handler.h"
+#include "content/cast/roster.h"
 #include "foundation/loading/main_object.h"
 #include "foundation/loading/player_load.h"
 #include "foundation/loading/player_manager.h"
@@ -9,6 +10,7 @@
 #include "player/stats/status_manager.h"
 #include "tests/support/fake_adverts.h"
 #include "tests/support/playtest.h"
+#include "tests/support/townspeople.h"
 #include "vehicles/car/zarn_manager.h"
 
 namespace {
@@ -87,6 +89,21 @@ TEST(GameOver, ADriverWhoDiesFirstLeavesTheCar) {
   EXPECT_FALSE(game.PlayerObject().Parent());
   game.Press("A");
   ExpectWalkingAgain(game);
+}
+
+TEST(GameOver, TownspeopleWhoHaveWonAFightLetThePlayerBe) {
+  Playtest game({.adverts = std::make_shared<FakeAdverts>()});
+  game.StartNewGame();
+  NpcBehaviour& coach = WaitForTownsperson(game, cast::kCoach);
+  ArrangeStanding(game, coach, {plan::kSpawn.ToWorld({0, 0, 4})});
+  TalkTo(game, coach, "Borrow");
+  game.WaitForText("GAME OVER", 120);
+  game.Wait(1.5f);
+  game.Press("A");
+  ExpectWalkingAgain(game);
+  const float hp = StatusManager::hp.Value();
+  game.Wait(5);
+  EXPECT_EQ(StatusManager::hp.Value(), hp);
 }
 
 TEST(GameOver, LeavingAsksFirstAndANewGameStartsAlive) {

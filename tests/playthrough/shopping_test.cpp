@@ -17,6 +17,7 @@
 #include "player/items/pick_up_handler.h"
 #include "player/stats/status_manager.h"
 #include "tests/support/playtest.h"
+#include "tests/support/shops.h"
 #include "tests/support/studio.h"
 #include "tests/support/townspeople.h"
 
@@ -31,13 +32,10 @@ bool Cleared(Playtest& game, Mission mission) {
 
 /// From the street to the counter, with the shop's panel open.
 void VisitShop(Playtest& game, std::string_view shop) {
-  const auto keepers = cast::Shopkeepers();
-  const auto keeper = std::ranges::find(keepers, shop, &cast::Shopkeeper::shop);
-  NpcBehaviour& clerk = WaitForTownsperson(game, cast::kFirstShopkeeper + keeper - keepers.begin());
-  game.ArrangePlayerAt(keeper->post.ToWorld({0, 0, 4.5f}), keeper->post.yaw + 180);
-  game.WalkTo(keeper->post.ToWorld({0, 0, 1.7f}), 0.2f);
-  game.WaitUntil([&] { return Player<ActionHandler>()->target == clerk.Owner(); }, 2, shop);
-  game.Press("Action");
+  WaitForKeeper(game, shop);
+  const plan::Spot& post = KeeperOf(shop).post;
+  game.ArrangePlayerAt(post.ToWorld({0, 0, 4.5f}), post.yaw + 180);
+  StepUpToCounter(game, shop);
 }
 
 /// Sits down in a shop, which brings its menu up.
@@ -49,16 +47,6 @@ const Object& TakeSeat(Playtest& game, std::string_view seatName) {
   game.Press("Action");
   game.Wait(0.4f);
   return *Player<ActionHandler>()->col;
-}
-
-void TapArticle(Playtest& game, const std::string& itemId) {
-  game.Tap(fmt::format("{}\n{}円", itemId, ItemData::Find(itemId)->price));
-}
-
-void Consume(Playtest& game, const std::string& itemId) {
-  game.Tap("Items");
-  game.Tap(itemId);
-  game.Wait(2.2f);
 }
 
 std::string InHand(Ref<Item> item) { return item ? item->itemData->itemId : ""; }

@@ -9,6 +9,7 @@
 #include "player/sushi/sushi_receiver.h"
 #include "tests/support/fighting.h"
 #include "tests/support/playtest.h"
+#include "tests/support/shops.h"
 #include "tests/support/staying.h"
 #include "tests/support/townspeople.h"
 
@@ -20,11 +21,7 @@ void EnterSushiBar(Playtest& game) {
 
 /// Takes a topping from the side counter and sets it on the belt.
 Ref<Object> MakeSushi(Playtest& game, const Object& topping) {
-  game.WalkTo(Flat(topping.Position()) - topping.Forward() * 1.7f, 0.2f);
-  game.StickTowards(topping.Forward(), 0.4f);
-  game.WaitForText("(Action)Pickup", 3);
-  game.Stick({});
-  game.Press("Action");
+  TakeTopping(game, topping);
   const Ref<Object> dish = Player<PickUpHandler>()->pickupItem;
   GoTo(game, "SushiActionPoint");
   game.Shot("at_the_counter");

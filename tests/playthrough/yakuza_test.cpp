@@ -5,7 +5,6 @@
 #include "platform/kits/enemy_ai/enemy_ai.h"
 #include "platform/kits/enemy_ai/tactics.h"
 #include "platform/kits/gunman/gunman.h"
-#include "platform/navigation/nav_mesh.h"
 #include "player/stats/status_manager.h"
 #include "tests/support/fighting.h"
 #include "tests/support/playtest.h"
@@ -23,23 +22,6 @@ class Yakuza : public testing::Test {
     game.Wait(1);
   }
 
-  Ref<Object> NearestFoe() const {
-    std::vector<Ref<Object>> foes = Object::FindAllWithTag("Yakuza");
-    std::ranges::copy(Object::FindAllWithTag("Enemy"), std::back_inserter(foes));
-    const Vec3 here = game.PlayerObject().Position();
-    const auto nearest = std::ranges::min_element(foes, {}, [&](const Ref<Object>& foe) {
-      return Distance(foe->Position(), here) + (HasClearSight(here, *foe) ? 0 : 15);
-    });
-    return nearest == foes.end() ? nullptr : *nearest;
-  }
-
-  void Advance(const Object& foe) {
-    const Vec3 here = game.PlayerObject().Position();
-    game.StickTowards(NavMesh::FindPath(here, foe.Position()).corners.at(1) - here);
-    game.Wait(0.2f);
-    game.Stick({});
-  }
-
   Playtest game;
 };
 
@@ -50,20 +32,11 @@ TEST_F(Yakuza, ACarefulPlayerWithARifleClearsTheDocks) {
 
   const float deadline = Time::Now() + 300;
   bool pictured = false;
-  while (const Ref<Object> foe = NearestFoe()) {
+  while (const Ref<Object> foe = NearestFoe(game, {"Yakuza", "Enemy"})) {
     ASSERT_GT(StatusManager::hp.Value(), 0);
     ASSERT_LT(Time::Now(), deadline);
-    if (!CanSee(game.PlayerObject(), *foe, 9, 180)) {
-      Advance(*foe);
-      continue;
-    }
-    // Backing away keeps the pipes out of reach.
-    if (Distance(foe->Position(), game.PlayerObject().Position()) < 4) game.Stick({0, -1});
-    game.Hold("X");
-    for (int flick = 0; flick < 3; ++flick) FlickAim(game, AimPointOf(*foe));
-    if (!std::exchange(pictured, true)) game.Shot("fight");
-    game.Release("X");
-    game.Stick({});
+    Engage(game, *foe);
+    if (foe->HasTag("Corpse") && !std::exchange(pictured, true)) game.Shot("fight");
   }
   game.Frames(2);
   EXPECT_TRUE(MissionData::Of(Mission::kBeatYakuza).clear);

@@ -1,9 +1,11 @@
 #include "tests/support/fighting.h"
 
 #include "combat/melee/attack_handler.h"
+#include "combat/props/object_manager.h"
 #include "foundation/loading/player_load.h"
 #include "foundation/records/item_data.h"
 #include "foundation/records/setup_data.h"
+#include "platform/kits/enemy_ai/tactics.h"
 #include "platform/render/camera.h"
 #include "platform/render/screen.h"
 #include "player/items/item.h"
@@ -51,6 +53,38 @@ void FlickAim(Playtest& game, Vec3 point) {
   const Vec2 start = Screen::Size() * Vec2(0.45f, 0.55f);
   game.Drag(start, start + off * kPixelsPerDegree, Playtest::kFrame);
   game.Frames(2);
+}
+
+Ref<Object> NearestFoe(Playtest& game, std::initializer_list<std::string_view> tags) {
+  std::vector<Ref<Object>> foes;
+  for (const std::string_view tag : tags) {
+    std::ranges::copy(Object::FindAllWithTag(tag), std::back_inserter(foes));
+  }
+  // A wreck keeps its tag while it burns.
+  std::erase_if(foes, [](const Ref<Object>& foe) {
+    return foe->Get<ObjectManager>() && foe->Get<ObjectManager>()->hp <= 0;
+  });
+  const Vec3 here = game.PlayerObject().Position();
+  const auto nearest = std::ranges::min_element(foes, {}, [&](const Ref<Object>& foe) {
+    return Distance(foe->Position(), here) + (HasClearSight(here, *foe) ? 0 : 15);
+  });
+  return nearest == foes.end() ? nullptr : *nearest;
+}
+
+void Advance(Playtest& game, Vec3 goal) {
+  game.SteerTowards(goal);
+  game.Wait(0.2f);
+  game.Stick({});
+}
+
+void Engage(Playtest& game, const Object& foe) {
+  if (!CanSee(game.PlayerObject(), foe, 9, 180)) return Advance(game, foe.Position());
+  // Backing away keeps the pipes out of reach.
+  if (Distance(foe.Position(), game.PlayerObject().Position()) < 4) game.Stick({0, -1});
+  game.Hold("X");
+  for (int flick = 0; flick < 3; ++flick) FlickAim(game, AimPointOf(foe));
+  game.Release("X");
+  game.Stick({});
 }
 
 bool EffectShows(std::string_view key) {

@@ -103,6 +103,8 @@ class Playtest {
   void WalkTo(Vec3 point, float reach = 0.5f);
   /// Tilts the stick for the player to head that way in the world, and leaves it so.
   void StickTowards(Vec3 direction, float tilt = 1);
+  /// The same for the next stretch of the navigation path to a place.
+  void SteerTowards(Vec3 goal);
 
   Object& PlayerObject() const;
   /// The nearest active object of this name.

@@ -54,6 +54,14 @@ void Playtest::StickTowards(Vec3 direction, float tilt) {
   Stick(Vec2(local.x, local.z) * tilt);
 }
 
+void Playtest::SteerTowards(Vec3 goal) {
+  const Vec3 here = PlayerObject().Position();
+  const std::vector<Vec3> corners = NavMesh::FindPath(here, goal).corners;
+  const auto next = std::ranges::find_if(
+      corners, [&](Vec3 corner) { return FlatDistance(corner, here) > kCornerReach; });
+  StickTowards((next == corners.end() ? goal : *next) - here);
+}
+
 void Playtest::LookAt(Vec3 point) {
   constexpr float kPixelsPerDegree = 4;
   const Vec2 start = Screen::Size() * Vec2(0.45f, 0.55f);
