@@ -119,7 +119,8 @@ Planner::Planner(Object& gameManager, const TownSpots& town)
   std::vector<Spots> lunch = Tables();
   lunch.push_back(InTurn({chatting, town.yardSeats, town.roofSeats}));
   lunchSeats_ = Places(InTurn(lunch));
-  eveningPlaces_ = Places(InTurn({InTurn(Tables()), town.parkSeats, InTurn({loitering, town.streetSeats})}));
+  eveningPlaces_ =
+      Places(InTurn({InTurn(Tables()), town.parkSeats, InTurn({loitering, town.streetSeats})}));
   salonChairs_ = Places(Shop("HairSalon").seats);
 
   Spots counters;

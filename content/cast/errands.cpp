@@ -2,9 +2,9 @@
 
 #include "foundation/records/npc_data.h"
 #include "npc/behaviour/npc_behaviour.h"
+#include "npc/modes/npc_move.h"
 #include "npc/population/npc_manager.h"
 #include "npc/small/needs.h"
-#include "npc/modes/npc_move.h"
 #include "platform/navigation/nav_agent.h"
 #include "player/facilities/stay_point.h"
 #include "player/sushi/sushi_receiver.h"

@@ -22,7 +22,7 @@ class NavAgent : public Component {
   bool updatePosition = true;  // without it the agent only plans, and something else walks
   bool updateRotation = true;  // it turns its object the way it walks
   bool isStopped = false;      // it stands, and keeps its path
-  bool givesWay = false;  // while it has no path, others can nudge it aside
+  bool givesWay = false;       // while it has no path, others can nudge it aside
   Avoidance avoidance = Avoidance::kLow;
 
   /// Plans a path to the point of the mesh nearest to `destination`, or as far toward it as the

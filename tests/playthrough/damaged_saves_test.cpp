@@ -19,7 +19,9 @@ namespace {
 
 constexpr unsigned kHangSeconds = 600;
 
-std::filesystem::path SaveFileOf(const Profile& profile) { return profile.Path() / SaveData::FileName(); }
+std::filesystem::path SaveFileOf(const Profile& profile) {
+  return profile.Path() / SaveData::FileName();
+}
 
 /// A file with every key in it.
 std::string SoundSaveFile() {
@@ -38,7 +40,8 @@ std::string SoundSaveFile() {
 std::string With(std::string file, const std::string& field, const std::string& value) {
   const std::string label = "\\\"" + field + "\\\":";
   const size_t start = file.find(label) + label.size();
-  const size_t end = file[start] == '[' ? file.find(']', start) + 1 : file.find_first_of(",}", start);
+  const size_t end =
+      file[start] == '[' ? file.find(']', start) + 1 : file.find_first_of(",}", start);
   return file.replace(start, end - start, value);
 }
 
@@ -49,8 +52,9 @@ std::string ListOf(const std::string& element, int count) {
 }
 
 std::string Damaged(std::string file, int seed) {
-  constexpr const char* kOddValues[] = {"-1", "0", "7", "40", "98", "2147483647", "-2147483648", "3e38",
-                                        "-3e38", "1e-30", "null", "true", "[]", "{}", "\\\"x\\\""};
+  constexpr const char* kOddValues[] = {"-1",         "0",           "7",    "40",    "98",
+                                        "2147483647", "-2147483648", "3e38", "-3e38", "1e-30",
+                                        "null",       "true",        "[]",   "{}",    "\\\"x\\\""};
   RandomSource random(seed);
   const auto anywhere = [&] { return random.Index(file.size()); };
   switch (seed % 8) {
@@ -64,7 +68,8 @@ std::string Damaged(std::string file, int seed) {
     case 2:
       return file.insert(anywhere(), seed % 16 == 2 ? "\xC3\x28\xFF" : "\\\\ud800");
     case 3:
-      return With(file, std::array{"inventory", "option", "likeData", "weapon"}[random.Between(0, 4)],
+      return With(file,
+                  std::array{"inventory", "option", "likeData", "weapon"}[random.Between(0, 4)],
                   ListOf(std::array{"1", "\\\"Cola\\\"", "{}"}[random.Between(0, 3)], 20000));
     default:
       // Values of the wrong type or far out of range, in a few fields or in very many.
@@ -72,7 +77,8 @@ std::string Damaged(std::string file, int seed) {
       std::string changed;
       size_t copied = 0;
       const std::regex value(R"(\\":(-?[0-9.]+|true|false))");
-      for (std::sregex_iterator match(file.begin(), file.end(), value), end; match != end; ++match) {
+      for (std::sregex_iterator match(file.begin(), file.end(), value), end; match != end;
+           ++match) {
         if (random.Between(0, oneIn) != 0) continue;
         changed += file.substr(copied, match->position(1) - copied);
         changed += kOddValues[random.Index(std::size(kOddValues))];

@@ -16,8 +16,8 @@ namespace {
 
 using WalkMode = kThirdPersonInput::WalkMode;
 
-/// The west end of the sports field, with fifty clear metres to the east.
-constexpr Vec3 kField{-24, 0, 109};
+/// The west end of the sports field, north of the goal, with fifty clear metres to the east.
+constexpr Vec3 kField{-24, 0, 115};
 
 kThirdPersonController& Body() { return *Player<kThirdPersonController>(); }
 

@@ -6,19 +6,19 @@
 #include "content/cast/roster.h"
 #include "foundation/clock/time_manager.h"
 #include "foundation/loading/main_object.h"
+#include "foundation/loading/scene_change.h"
 #include "foundation/records/item_data.h"
 #include "foundation/records/npc_data.h"
+#include "foundation/records/player_data.h"
 #include "interface/shop/shop_manager.h"
 #include "npc/population/npc_manager.h"
 #include "npc/routes/agent_manager.h"
+#include "npc/routes/salon.h"
 #include "npc/routes/school_event.h"
-#include "foundation/records/player_data.h"
 #include "npc/small/needs.h"
 #include "platform/animation/animator.h"
 #include "platform/navigation/nav_agent.h"
 #include "platform/physics/physics.h"
-#include "foundation/loading/scene_change.h"
-#include "npc/routes/salon.h"
 #include "player/stats/status_manager.h"
 #include "tests/support/playtest.h"
 #include "tests/support/townspeople.h"
@@ -231,7 +231,7 @@ TEST(Townspeople, TheTownCanBeLeftAtAnyHourAndANewGameStartsAfresh) {
   for (const Period period : {Period::kToSecondLesson, Period::kSecondLesson, Period::kToTown}) {
     game.StartNewGame();
     WaitForEveryone(game);
-    EXPECT_EQ(Object::FindAllWithTag("NPC").size() , 28u);
+    EXPECT_EQ(Object::FindAllWithTag("NPC").size(), 28u);
     ArrangePeriod(game, period);
     ArrangeArrivals(game);
     WaitForTownsperson(game, cast::kCoach)

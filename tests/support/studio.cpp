@@ -54,8 +54,7 @@ void SaveContactSheet(const std::vector<Texture>& cells, std::string_view name, 
   const int height = std::ranges::max(cells, {}, &Texture::height).height;
   Texture sheet{width * columns, height * ((count + columns - 1) / columns)};
   sheet.pixels.resize(sheet.width * sheet.height);
-  for (int i = 0; i < count; ++i)
-    Paste(cells[i], sheet, i % columns * width, i / columns * height);
+  for (int i = 0; i < count; ++i) Paste(cells[i], sheet, i % columns * width, i / columns * height);
   SaveShot(sheet, name);
 }
 

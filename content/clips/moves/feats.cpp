@@ -137,7 +137,8 @@ ClipPtr CarriedInArms() {
 }
 
 ClipPtr CarryingOnShoulder() {
-  return Breathing(Stand().Head(0, 0, -10).Arm(R, At(0.31f, 1.08f, 0.3f).Elbow(25).Fingers(kIn).Palm(kBack)));
+  return Breathing(
+      Stand().Head(0, 0, -10).Arm(R, At(0.31f, 1.08f, 0.3f).Elbow(25).Fingers(kIn).Palm(kBack)));
 }
 
 ClipPtr CarriedOnShoulder() {

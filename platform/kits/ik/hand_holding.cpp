@@ -25,8 +25,9 @@ void HandHolding::Animate() {
 
   // The hands hang between the shoulders, with a little of the swing of the clips.
   constexpr float kSwing = 0.2f;
-  const Vec3 hanging = Lerp(Hanging(*rightHandChar, Bone::RightUpperArm, Bone::RightLowerArm, *rightWrist),
-                            Hanging(*leftHandChar, Bone::LeftUpperArm, Bone::LeftLowerArm, *leftWrist), 0.5f);
+  const Vec3 hanging =
+      Lerp(Hanging(*rightHandChar, Bone::RightUpperArm, Bone::RightLowerArm, *rightWrist),
+           Hanging(*leftHandChar, Bone::LeftUpperArm, Bone::LeftLowerArm, *leftWrist), 0.5f);
   const Vec3 swinging = Lerp(rightWrist->Position(), leftWrist->Position(), 0.5f);
   Owner().SetPose(Lerp(hanging, swinging, kSwing), rightHandChar->Owner().Rotation());
 }
