@@ -32,10 +32,11 @@ constexpr Vec3 kCrates[] = {
     {97, 0, -90.4f}, {98.1f, 0, -90.6f}, {57, 0, -75},          {66, 0, -74},  {124, 0, -91}};
 constexpr Vec3 kDrums[] = {{64, 0, -98},  {64.7f, 0, -98.4f}, {86.5f, 0, -97}, {102.5f, 0, -96},
                            {114, 0, -99}, {94, 0, -79},       {120, 0, -80}};
-/// Each shields from what is ahead of it and behind.
+/// Each shields from what is ahead of it and behind. Those in the yard stand clear of the road
+/// along its middle, so that cars can drive the length of the yard.
 constexpr plan::Spot kBarriers[] = {
-    {{74, 0, -96}, 90}, {{94, 0, -100}, 90},   {{106, 0, -93}, 90},  {{86, 0, -77}, 0},
-    {{94, 0, -75}, 0},  {{112.5f, 0, -79}, 0}, {{119.5f, 0, -77}, 0}};
+    {{74, 0, -100.5f}, 90}, {{94, 0, -100}, 90},   {{106, 0, -93}, 90},  {{86, 0, -77}, 0},
+    {{94, 0, -75}, 0},      {{112.5f, 0, -79}, 0}, {{119.5f, 0, -77}, 0}};
 
 Shape Crate() {
   constexpr float kSide = 0.9f;
