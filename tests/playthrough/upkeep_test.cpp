@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 #include <malloc.h>
 
+#include <cstdlib>
+
 #include "foundation/clock/time_manager.h"
 #include "foundation/loading/main_object.h"
 #include "platform/render/graphics.h"
@@ -47,8 +49,17 @@ struct Holdings {
   }
 };
 
+class Upkeep : public testing::Test {
+ protected:
+  /// Software GL hands out a picture's draws on this thread while threads of its own fill them,
+  /// and how far those lag decides how much of its memory is still in use after the picture: up
+  /// to 40 MB more, from one picture to the next of the same scene. Filled on this thread alone,
+  /// the same picture holds the same memory, so whatever still changes is the game's.
+  void SetUp() override { setenv("LP_NUM_THREADS", "0", true); }
+};
+
 /// MINUTE_MS=2000 lets the days pass at the game's own pace.
-TEST(Upkeep, StaysLevelOverThreeDays) {
+TEST_F(Upkeep, StaysLevelOverThreeDays) {
   Playtest game({.window = {640, 360}});
   game.StartNewGame();
   WaitForEveryone(game);
@@ -72,7 +83,7 @@ TEST(Upkeep, StaysLevelOverThreeDays) {
 }
 
 /// LOADS=10 makes a long run of it.
-TEST(Upkeep, StaysLevelOverLoadsOfASlot) {
+TEST_F(Upkeep, StaysLevelOverLoadsOfASlot) {
   Playtest game({.window = {640, 360}});
   game.StartNewGame();
   game.SaveGame(0);
