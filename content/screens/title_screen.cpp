@@ -111,7 +111,7 @@ void AddAboutWindow(Button& open) {
       {{"見回す", "Look"}, {"画面をドラッグ", "Drag anywhere"}},
       {{"調べる・話す", "Act, talk"}, "Action (E), Talk (T)"},
       {{"攻撃・ジャンプ", "Attack, jump"}, "X (F), Y (Space)"},
-      {{"しゃがむ・ダッシュ", "Crouch, dash"}, "A (C), B (Shift)"},
+      {{"しゃがむ・飛ぶ", "Crouch, fly"}, "A (C), B (Shift)"},
       {{"持ち替え", "Next weapon"}, "R1 (Q)"},
       {{"もどる", "Back"}, "Esc"}};
   float top = 62;
