@@ -62,6 +62,10 @@ class OneProcessPerTest : public testing::EmptyTestEventListener {
 /// would find that memory without an owner, so it stays.
 extern "C" int dlclose(void*) { return 0; }
 
+/// Font patterns point at their entries by offsets, which LeakSanitizer cannot follow, so the
+/// patterns that the font cache keeps for good look lost.
+extern "C" const char* __lsan_default_suppressions() { return "leak:libfontconfig.so\n"; }
+
 extern "C" const char* __ubsan_default_options() { return "print_stacktrace=1"; }
 #endif
 

@@ -35,8 +35,9 @@ void Create(glm::ivec2 size, uint32_t flags) {
                         {"llvmpipe", "softpipe", "Software"});
   glFrontFace(GL_CW);
   glDepthFunc(GL_LEQUAL);
-  // Meshes that statics hold must not call a driver that has already shut down.
-  std::atexit([] { context = nullptr; });
+  // The driver lets go of its textures and buffers only with the context. Meshes that statics
+  // hold go after this, and then have nothing left to free.
+  std::atexit([] { SDL_GL_DeleteContext(std::exchange(context, nullptr)); });
 }
 
 }  // namespace
