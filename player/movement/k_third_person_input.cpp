@@ -65,6 +65,10 @@ void kThirdPersonInput::OnFrame() {
   pendingLook_ +=
       Vec2(TouchControls::Axis(rotateCameraXInput), TouchControls::Axis(rotateCameraYInput));
   if (inputMode == InputMode::DEAD) return;
+  // The vault's clip moves the player until its end; whatever cuts the clip short ends it too.
+  if (cc->useRootMotion && !cc->animator->InState("IsTobibako", ActionManager::actionLayer)) {
+    EndTobibako();
+  }
   if (!cc->lockMovement) cc->UpdateMotor();
   cc->UpdateAnimator();
 }

@@ -17,6 +17,7 @@
 #include "player/items/pick_up_handler.h"
 #include "player/stats/status_manager.h"
 #include "tests/support/fighting.h"
+#include "tests/support/monkey/way_back.h"
 #include "tests/support/playtest.h"
 #include "tests/support/shops.h"
 #include "tests/support/staying.h"
@@ -90,6 +91,20 @@ TEST(Facilities, TheGymTrainsArmsAndLegsAndItsBoxIsVaulted) {
     game.WaitUntil([&] { return stat->Value() > before; }, 20, "five repetitions");
     EXPECT_EQ(Player<ActionHandler>()->actionMode, ActionManager::ActionMode::IDLE);
   }
+}
+
+TEST(Facilities, ASnackInTheMiddleOfAVaultGivesTheLegsBack) {
+  Playtest game;
+  StartAt(game, plan::kGym);
+  game.ArrangeItem("Onigiri");
+  GoTo(game, "Tobibako");
+  game.Press("Action");
+  game.Wait(0.5f);
+  Consume(game, "Onigiri");
+  EXPECT_TRUE(IsFreeToWalk());
+  const Vec3 before = game.PlayerObject().Position();
+  game.Stick({0, 1}, 1);
+  EXPECT_GT(Distance(Flat(game.PlayerObject().Position()), Flat(before)), 1);
 }
 
 TEST(Facilities, TheHairdresserComesToTheChairAndCuts) {
