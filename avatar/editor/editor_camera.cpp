@@ -11,7 +11,10 @@ constexpr float kNarrowest = 0.1f, kWidest = 179.9f;          // degrees
 constexpr float kNarrowestByWheel = 10, kWidestByWheel = 36;  // degrees
 constexpr float kZoomPerNotch = 0.9f;
 
-bool IsInLeftHalf(Vec2 pixel) { return pixel.x <= static_cast<float>(Screen::Width() / 2); }
+bool IsInLeftHalf(Vec2 pixel) {
+  const int middle = Screen::Width() / 2;
+  return pixel.x <= static_cast<float>(middle);
+}
 
 }  // namespace
 

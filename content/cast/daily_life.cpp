@@ -155,7 +155,8 @@ std::vector<Spots> Planner::Tables() const {
 Spots Planner::Circles(Vec3 first, Vec3 step, int circles) {
   Spots spots;
   for (int i = 0; i < 3 * circles; ++i) {
-    const plan::Spot middle{first + step * static_cast<float>(i / 3), i * 120.0f + i / 3 * 35};
+    const int circle = i / 3;
+    const plan::Spot middle{first + step * static_cast<float>(circle), i * 120.0f + circle * 35};
     spots.push_back(AddStandingSpot(root_, middle.ToWorld(plan::Spot{{0, 0, -0.7f}})));
   }
   return spots;
@@ -323,14 +324,16 @@ void Planner::PlanEvening(Diary& diary, const Student& student, int pid) {
 void Planner::PlanNight(Diary& diary, int pid) {
   if (Commutes(pid)) {
     const int place = pid >= kFirstTeacher ? pid - kFirstTeacher + 15 : pid / 3;
-    const Vec3 queue = plan::kStation.Center() + Vec3(place % 5 - 2, 0, place / 5 - 1.5f) * 1.7f;
+    const int column = place % 5, row = place / 5;
+    const Vec3 queue = plan::kStation.Center() + Vec3(column - 2, 0, row - 1.5f) * 1.7f;
     diary.Go(kNight, AddStandingSpot(root_, {queue, 180}));
     return;
   }
   const size_t resident = pid - pid / 3 - 1;
   const size_t doors = town_.homeDoors.size();
   const plan::Spot door = SpotOf(*town_.homeDoors.at(resident % doors));
-  const float aside = 0.8f * static_cast<float>(resident / doors);
+  const size_t lap = resident / doors;  // residents already placed at this door
+  const float aside = 0.8f * static_cast<float>(lap);
   diary.Go(kNight, AddStandingSpot(root_, door.ToWorld(plan::Spot{{aside, 0, 0}})));
 }
 

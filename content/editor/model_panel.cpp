@@ -52,7 +52,8 @@ class PanelBuilder {
  private:
   bool IsWoman() const { return identity_.sex == NetworkPlayer::Sex::FEMALE; }
   float ListTop() const {
-    return kMargin + (cells_ + kColumns - 1) / kColumns * (kRowHeight + kGap) + kGap;
+    const int rows = (cells_ + kColumns - 1) / kColumns;
+    return kMargin + rows * (kRowHeight + kGap) + kGap;
   }
   Button& AddCellButton(std::string name, Words caption);
   PartsChange& AddChange(Button& button, Parts kind, void (PartsChange::*press)(),

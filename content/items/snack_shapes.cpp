@@ -85,7 +85,8 @@ Shape Fries() {
   Shape fries = Block({0.06f, 0.07f, 0.03f}, kLeaf).Tapered({1.35f, 1.3f}) +
                 Badge(0.014f, kWhite, 0.036f, 0.019f);
   for (int i = 0; i < 12; ++i) {
-    const float x = static_cast<float>(i / 2) - 2.5f;
+    const int column = i / 2;
+    const float x = static_cast<float>(column) - 2.5f;
     fries += Block({0.009f, 0.075f + 0.009f * (i * 5 % 4), 0.009f}, i % 3 ? kYellow : kGold)
                  .Turned({0, 0, -x * 4})
                  .At({x * 0.009f, 0.025f, i % 2 ? 0.007f : -0.007f});

@@ -69,6 +69,7 @@ Shape Loft(const std::vector<Ring>& rings, Color color, int sides) {
 
 Shape Tube(const std::vector<Vec3>& path, float radius, Color color, int sides) {
   std::vector<Ring> rings;
+  rings.reserve(path.size());
   for (const Vec3 point : path) rings.push_back({point, Vec2(radius)});
   return Loft(rings, color, sides);
 }

@@ -62,7 +62,8 @@ inline constexpr Cell kNose{{256, 192}, {64, 64}};
 
 inline constexpr int kComicEyeCount = 6;
 constexpr Cell ComicEye(int number) {
-  return {{128.0f * (number % 3), 128.0f * (number / 3)}, {128, 128}};
+  const int column = number % 3, row = number / 3;
+  return {{128.0f * column, 128.0f * row}, {128, 128}};
 }
 
 }  // namespace face_cells

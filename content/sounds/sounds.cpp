@@ -172,6 +172,7 @@ std::shared_ptr<AudioClip> SoundNamed(const std::string& name) {
 
 std::vector<std::shared_ptr<AudioClip>> Footsteps() {
   std::vector<std::shared_ptr<AudioClip>> clips;
+  clips.reserve(kFootstepCount);
   for (int foot = 0; foot < kFootstepCount; ++foot) {
     clips.push_back(SoundNamed(fmt::format("Footstep{}", foot)));
   }

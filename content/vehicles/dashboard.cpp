@@ -13,7 +13,7 @@ using namespace theme;
 namespace {
 
 constexpr int kArtSize = 256;
-constexpr Vec2 kMiddle{kArtSize / 2};
+constexpr Vec2 kMiddle{kArtSize / 2.0f};
 
 std::shared_ptr<Sprite> SpriteFrom(const Drawing& drawing) {
   return std::make_shared<Sprite>(Sprite{drawing.ToTexture()});

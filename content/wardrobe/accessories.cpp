@@ -61,8 +61,10 @@ void Peak(Sculpt& sculpt, Color color, float length) {
 }
 
 std::vector<Vec2> StarOutline(float radius) {
+  constexpr int kCorners = 10;  // five tips and the notches between them
   std::vector<Vec2> outline;
-  for (int i = 0; i < 10; ++i) {
+  outline.reserve(kCorners);
+  for (int i = 0; i < kCorners; ++i) {
     outline.push_back(Vec2(std::sin(i * kPi / 5), std::cos(i * kPi / 5)) * (i % 2 ? 0.55f : 1) *
                       radius);
   }

@@ -70,10 +70,13 @@ void NavigateToTarget::OnFrame() {
   }
   if (!isPaused) {
     elapsedInterval += Time::Delta();
-  } else if ((pauseElapsed += Time::Delta()) > pauseAtDestinationDuration) {
-    isPaused = false;
-    pauseElapsed = 0;
-    ChooseDestination();
+  } else {
+    pauseElapsed += Time::Delta();
+    if (pauseElapsed > pauseAtDestinationDuration) {
+      isPaused = false;
+      pauseElapsed = 0;
+      ChooseDestination();
+    }
   }
 }
 

@@ -55,7 +55,9 @@ void WeatherManager::ShowChange() {
 }
 
 void WeatherManager::PassClearTime() {
-  if (!weatherChange || (weatherCheck += Time::Delta()) < interval) return;
+  if (!weatherChange) return;
+  weatherCheck += Time::Delta();
+  if (weatherCheck < interval) return;
   weatherCheck = 0;
   RollForRain();
   if (!rain) RollForSnow();
@@ -69,7 +71,9 @@ void WeatherManager::PassWetTime() {
     (rain ? rainObj : snowObj)->SetPosition(clouds);
     if (rain && lightning) lightningObj->SetPosition(clouds);
   }
-  if (!weatherChange || (weatherTime += Time::Delta()) < endTime) return;
+  if (!weatherChange) return;
+  weatherTime += Time::Delta();
+  if (weatherTime < endTime) return;
   weatherTime = 0;
   rain = snow = lightning = false;
   weather = WEATHER::Init;

@@ -120,9 +120,9 @@ Routine PoliceManager::SpawnPoliceCar(int num) {
   constexpr float kQueueGap = 6;
   const Ref<Object> target = Object::FindWithTag("Player");
   if (!target || policeCarPoint.empty()) co_return;
-  const Ref<Object> point = *std::ranges::min_element(
-      policeCarPoint, {},
-      [&](const Ref<Object>& each) { return Distance(each->Position(), target->Position()); });
+  const Ref<Object> point = *std::ranges::min_element(policeCarPoint, {}, [&](Ref<Object> each) {
+    return Distance(each->Position(), target->Position());
+  });
 
   for (int i = 0; i < num; ++i) {
     // Each waits behind the last: two in one place would throw each other off the road.

@@ -37,6 +37,7 @@ struct Color32 {
 
  private:
   static constexpr uint8_t Byte(float channel) {
+    // NOLINTNEXTLINE(bugprone-incorrect-roundings): a clamped channel is never negative
     return static_cast<uint8_t>(Clamp01(channel) * 255 + 0.5f);
   }
 };

@@ -16,9 +16,15 @@ constexpr float kCell = 0.125f;  // fine enough for the aisles between desks
 constexpr float kCellHeight = 0.05f;
 constexpr int kTileCells = 128;
 constexpr float kTileWidth = kTileCells * kCell;
-constexpr int kRadiusCells = static_cast<int>(NavMesh::kAgentRadius / kCell + 0.5f);
-constexpr int kHeightCells = static_cast<int>(NavMesh::kAgentHeight / kCellHeight + 0.5f);
-constexpr int kStepCells = static_cast<int>(NavMesh::kHighestStep / kCellHeight + 0.5f);
+/// The whole number of cells nearest to a length, which is never negative.
+constexpr int CellsIn(float length, float cell) {
+  // NOLINTNEXTLINE(bugprone-incorrect-roundings): adding a half rounds a length that is >= 0
+  return static_cast<int>(length / cell + 0.5f);
+}
+
+constexpr int kRadiusCells = CellsIn(NavMesh::kAgentRadius, kCell);
+constexpr int kHeightCells = CellsIn(NavMesh::kAgentHeight, kCellHeight);
+constexpr int kStepCells = CellsIn(NavMesh::kHighestStep, kCellHeight);
 constexpr int kBorderCells = kRadiusCells + 3;
 constexpr float kBorder = kBorderCells * kCell;
 constexpr int kSmallestRegion = 64;  // cells

@@ -157,6 +157,7 @@ std::vector<Ref<Collider>> Physics::OverlapSphere(Vec3 center, float radius, Que
     return std::pair(LengthSquared(nearest - center), solid->serial);
   });
   std::vector<Ref<Collider>> colliders;
+  colliders.reserve(solids.size());
   for (const Solid* solid : solids) colliders.push_back(solid->collider);
   return colliders;
 }

@@ -55,6 +55,7 @@ class Component : public Entity {
  public:
   Component() = default;
   Component(const Component& original) : Entity(original), enabled_(original.enabled_) {}
+  // NOLINTNEXTLINE(bugprone-unhandled-self-assignment): assigning copies nothing
   Component& operator=(const Component&) { return *this; }
 
   /// The object that this sits on.

@@ -96,6 +96,7 @@ struct Transient {
 
   Transient() = default;
   Transient(const Transient&) {}
+  // NOLINTNEXTLINE(bugprone-unhandled-self-assignment): assigning copies nothing
   Transient& operator=(const Transient&) { return *this; }
 
   T& operator*() { return value; }

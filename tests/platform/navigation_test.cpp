@@ -64,7 +64,8 @@ TEST_F(Navigation, TwoCrowdsGetThroughOneDoorwayInOppositeDirections) {
   Bake();
   std::vector<std::pair<Ref<NavAgent>, Vec3>> walks;
   for (int i = 0; i < 24; ++i) {
-    const Vec3 start{i / 2 * 0.8f, 0, i % 2 ? 4 : -4};
+    const int column = i / 2;
+    const Vec3 start{column * 0.8f, 0, i % 2 ? 4 : -4};
     walks.emplace_back(AddAgent(start), Vec3(start.x, 0, -2 * start.z));
     walks.back().first->SetDestination(walks.back().second);
   }

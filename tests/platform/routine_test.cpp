@@ -23,6 +23,8 @@ class Runner : public Component {
     co_await inner;
     Note("after");
   }
+  // The reference belongs to the callback's signature; the routine holds the callback by value.
+  // NOLINTNEXTLINE(cppcoreguidelines-avoid-reference-coroutine-parameters)
   Routine Sabotage(std::function<void(Runner&)> act) {
     co_await NextFrame();
     act(*this);

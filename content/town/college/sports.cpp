@@ -85,8 +85,9 @@ void FurnishGym(const Site& room) {
   PaintCourt(court);
   for (const float side : {-1.0f, 1.0f}) BasketballHoop(court.At({side * 10.8f, 0, 0}, side * 90));
   for (int i = 0; i < 16; ++i) {
+    const int column = i % 4, row = i / 4;
     room.Spots().danceFloor.push_back(AddStayPoint(
-        court.At({2.4f * (i % 4) - 3.6f, 0, 2.2f * (i / 4) - 4}), "DanceSpot", {Stay::IsDance}));
+        court.At({2.4f * column - 3.6f, 0, 2.2f * row - 4}), "DanceSpot", {Stay::IsDance}));
   }
   room.Spots().gymCoach = AddStayPoint(court.At({0, 0, 5}, 180), "Coach", {Stay::IsTeach});
   FurnishGymWall(court.At({-10.8f, 0, 0}, 270), {"全力疾走", kNavy, kWhite});

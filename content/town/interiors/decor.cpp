@@ -51,7 +51,8 @@ void DrawMotif(Drawing& d, const Poster& poster) {
     case kWaves:
       d.Fill(Path::Circle({48, 36}, 22), kVermilion);
       for (int i = 0; i < 15; ++i) {
-        const Vec2 crest(24.0f * (i % 5) + 12 * (i / 5 % 2), 62.0f + 12 * (i / 5));
+        const int row = i / 5;
+        const Vec2 crest(24.0f * (i % 5) + 12 * (row % 2), 62.0f + 12 * row);
         d.Fill(Path::Circle(crest, 14), poster.ink)
             .Stroke(Path::Arc(crest, 9, 190, 350), kWhite, 2);
       }

@@ -130,8 +130,9 @@ Shape FoldedClothes(const Site& site, int piles) {
   RandomSource dice = site.Dice();
   Shape clothes;
   for (int i = 0; i < 3 * piles; ++i) {
+    const int pile = i / 3;
     clothes += Block({0.3f, 0.05f, 0.26f}, Pick(dice, {kPink, kSky, kYellow, kMint, kLavender}))
-                   .At({0.42f * (i / 3 - (piles - 1) / 2.0f), 0.055f * (i % 3), 0});
+                   .At({0.42f * (pile - (piles - 1) / 2.0f), 0.055f * (i % 3), 0});
   }
   return clothes;
 }

@@ -73,15 +73,16 @@ void Shelves(const Site& wall, float width, int rows, Wares wares, Color frame) 
   const int columns = std::max(1, static_cast<int>(width / kFacing.x));
   const float pitch = (width - 0.06f) / columns;
   for (int i = 0; i < rows * columns; ++i) {
+    const int column = i % columns, row = i / columns;
     const size_t brand = dice.Index(std::size(kBrands));
     const Vec2 size(pitch - 0.03f, kFacing.y * dice.Between(0.85f, 1.0f));
-    const Site front = wall.At({pitch * (i % columns - (columns - 1) / 2.0f),
-                                kPlinth + kRowHeight * (i / columns), dice.Between(-0.36f, -0.3f)});
+    const Site front = wall.At({pitch * (column - (columns - 1) / 2.0f), kPlinth + kRowHeight * row,
+                                dice.Between(-0.36f, -0.3f)});
     front.Show(Facing(wares, brand), {0, size.y / 2, 0}, size);
     front.Add(Tile({size.x, 0.28f}, kBrands[brand].Shaded(0.85f)).At({0, size.y, 0.14f}));
     wall.Add(Panel({0.12f, 0.04f}, i % 3 ? kYellow : kRed)
-                 .At({pitch * (i % columns - (columns - 1) / 2.0f),
-                      kPlinth + kRowHeight * (i / columns) - 0.022f, -kShelfDepth - 0.002f}));
+                 .At({pitch * (column - (columns - 1) / 2.0f), kPlinth + kRowHeight * row - 0.022f,
+                      -kShelfDepth - 0.002f}));
   }
 }
 

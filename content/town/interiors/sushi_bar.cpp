@@ -233,6 +233,7 @@ void FurnishSushiBar(const Premises& shop) {
   Object& dishes = BuildBelt(island);
   AddMakingPoint(island.At({kHalfStraight + kIslandRadius + 0.5f, 0, 0}, 270), dishes);
   std::vector<Ref<Object>> toppings;
+  toppings.reserve(goods::kSushiKinds);
   for (int kind = 0; kind < goods::kSushiKinds; ++kind) {
     toppings.push_back(AddTopping(shop.Right(1.3f + 1.33f * kind), kind));
   }

@@ -77,7 +77,7 @@ std::shared_ptr<Texture> FoliageTexture() {
   for (int i = 0; i < 150; ++i) {
     // Dense in the middle, and ragged at the edge.
     const float angle = 2.4f * i, reach = 58 * std::pow(1 - i / 150.0f, 0.62f);
-    const Vec2 at = Vec2(kPixels / 2) +
+    const Vec2 at = Vec2(kPixels / 2.0f) +
                     Vec2(std::cos(angle), std::sin(angle)) * reach * dice.Between(0.8f, 1.0f);
     drawing.Fill(Path::Star(at, dice.Between(6.0f, 9.5f), 5),
                  Color::Grey(dice.Between(0.88f, 1.0f)));

@@ -1,7 +1,5 @@
 #include "platform/render/device/skinning.h"
 
-#include <cstring>
-
 #include "platform/render/renderer.h"
 
 namespace {
@@ -14,10 +12,10 @@ struct Columns {
   Lanes Turn(Vec3 v) const { return x * v.x + y * v.y + z * v.z; }
 };
 
+Lanes LanesOf(const Vec4& column) { return Lanes{column.x, column.y, column.z, column.w}; }
+
 Columns ColumnsOf(const Mat4& matrix) {
-  Columns columns;
-  std::memcpy(&columns, &matrix, sizeof columns);
-  return columns;
+  return {LanesOf(matrix[0]), LanesOf(matrix[1]), LanesOf(matrix[2]), LanesOf(matrix[3])};
 }
 
 Columns Mix(const SkinWeights& skin, const Columns* palette) {

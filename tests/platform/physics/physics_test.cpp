@@ -134,11 +134,14 @@ TEST(Physics, AHeapFallsTheSameWayEveryTime) {
   const auto heap = [] {
     Stage stage;
     Ground();
+    constexpr int kCrates = 20;
     std::vector<RigidBody*> crates;
-    for (int i = 0; i < 20; ++i)
+    crates.reserve(kCrates);
+    for (int i = 0; i < kCrates; ++i)
       crates.push_back(&Crate({0.3f * (i % 3), 1 + 1.1f * i, 0.2f * (i % 4)}));
     stage.Wait(5);
     std::vector<Vec3> places;
+    places.reserve(crates.size());
     for (const RigidBody* crate : crates) places.push_back(crate->Owner().Position());
     return places;
   };
