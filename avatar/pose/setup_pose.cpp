@@ -8,6 +8,7 @@
 #include "npc/population/person_manager.h"
 #include "platform/animation/animator.h"
 #include "platform/navigation/nav_agent.h"
+#include "platform/navigation/nav_mesh.h"
 #include "platform/ui/graphic.h"
 #include "player/actions/action_handler.h"
 
@@ -28,8 +29,20 @@ void Halt(NpcBehaviour& follower) {
   follower.BehaviourUpdate(BehaviourMotor::ActionMode::POSE, BehaviourMotor::BehaviourMode::FOLLOW);
 }
 
-void Station(NpcBehaviour& follower, Vec3 position, Vec3 facing) {
+/// The walkable ground nearest to `spot`. A long row or a wide circle can reach past the quay or
+/// into a wall, where a follower would only hang in the air; with no ground anywhere near, the
+/// follower stays where it stands.
+Vec3 GroundNear(const NpcBehaviour& follower, Vec3 spot) {
+  constexpr float kSearch = 30;       // metres
+  constexpr float kOnTheSpot = 0.5f;  // metres; the mesh stops short of walls by a body's width
+  const std::optional<Vec3> ground = NavMesh::Nearest(spot, kSearch);
+  if (!ground) return follower.Owner().Position();
+  return Distance(Flat(*ground), Flat(spot)) < kOnTheSpot ? spot : *ground;
+}
+
+void Station(NpcBehaviour& follower, Vec3 spot, Vec3 facing) {
   Halt(follower);
+  const Vec3 position = GroundNear(follower, spot);
   follower.agent->SetEnabled(false);
   follower.Owner().SetPose(position, LookRotation(facing));
   follower.agent->SetEnabled(true);

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "content/town/town_plan.h"
 #include "foundation/loading/main_object.h"
 #include "foundation/loading/player_load.h"
 #include "npc/behaviour/npc_behaviour.h"
@@ -128,6 +129,21 @@ TEST(Poses, FollowersLineUpAndPoseAsTheyAreTold) {
   EXPECT_NE(followers[0]->actionMode, BehaviourMotor::ActionMode::POSE);
   EXPECT_EQ(followers[0]->behaviourMode, BehaviourMotor::BehaviourMode::FOLLOW);
   EXPECT_TRUE(followers[0]->Enabled());
+}
+
+TEST(Poses, ARowThatWouldReachIntoTheSeaStandsOnTheQuay) {
+  Playtest game;
+  game.StartNewGame();
+  const std::vector<Ref<NpcBehaviour>> followers = ArrangeFollowers(game, 4);
+  game.ArrangePlayerAt({62, 0, plan::kTown.south + 1.5f}, 0);
+  game.Tap("Pose");
+  game.Tap("Behind");
+  game.Wait(1);
+  for (const Ref<NpcBehaviour>& follower : followers) {
+    const Vec3 at = follower->Owner().Position();
+    EXPECT_GT(at.z, plan::kTown.south) << follower->Owner().Name();
+    EXPECT_NEAR(at.y, 0, 0.3f) << follower->Owner().Name();
+  }
 }
 
 }  // namespace
