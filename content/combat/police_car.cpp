@@ -76,6 +76,9 @@ void MakeWreckable(Object& car, Object& siren, Object& driver) {
   wreck.lingering = kSecondsAsAWreck;
   wreck.onBroken.Bind(car.Get<CarDriver>(), &Component::SetEnabled, false);
   wreck.onBroken.Bind(car.Get<CarController>(), &CarController::KillEngine);
+  // A wreck stops where it is, and rolls on over nobody.
+  wreck.onBroken.Bind(car.Get<CarController>(),
+                      [](CarController& engine) { engine.controls.brake = 1; });
   wreck.onBroken.Bind(siren, &Object::SetActive, false);
   wreck.onBroken.Bind(car.Child("Chassis"), [](Object& chassis) {
     for (const Ref<Renderer>& part : chassis.GetAllInChildren<Renderer>()) {

@@ -9,6 +9,7 @@
 #include "interface/hud/ui_manager.h"
 #include "npc/spawners/police_manager.h"
 #include "platform/assets/assets.h"
+#include "platform/kits/car/car_controller.h"
 #include "platform/render/line_renderer.h"
 #include "platform/ui/graphic.h"
 #include "player/stats/status_manager.h"
@@ -122,12 +123,17 @@ TEST_F(Enemies, ARunWhoseTargetIsGoneDoesNotBlockTheNextReport) {
   EXPECT_FALSE(force.inReport);
 }
 
-TEST_F(Enemies, APoliceCarCountsAsWreckedOnce) {
+TEST_F(Enemies, APoliceCarCountsAsWreckedOnceAndStopsWhereItIs) {
   Object& car = Put("Enemy/PoliceCar", {20, 0, 20});
+  Wait(1);
+  car.Get<RigidBody>()->SetVelocity(kForward * 10.0f);
   PoliceManager::spawnCar.SetValue(2);
   for (int blow = 0; blow < 3; ++blow) car.SendUp("Damage", 1000.0f);
   EXPECT_EQ(PoliceManager::spawnCar.Value(), 1);
   EXPECT_EQ(MissionData::Of(Mission::kWreckPoliceCar).value, 1);
+  Wait(2);
+  EXPECT_LT(car.Position().z, 20 + 10) << "it does not roll on";
+  EXPECT_LT(car.Get<CarController>()->Speed(), 1);
 }
 
 }  // namespace
