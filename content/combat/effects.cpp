@@ -208,10 +208,10 @@ void RegisterEffects() {
   Assets::RegisterObject(std::string("Mark/") + kBulletHolePool,
                          [](Object& object) { BuildMark(object, Picture::kBulletHole, 0.16f); });
   Assets::RegisterObject(std::string("Mark/") + kSplatPool,
-                         [](Object& object) { BuildMark(object, Picture::kSplat, 0.9f); });
+                         [](Object& object) { BuildMark(object, Picture::kSplat, 0.4f); });
   Assets::RegisterObject(std::string("Mark/") + kPrintPool, [](Object& object) {
-    BuildMark(object, Picture::kPrint, 0.45f);
-    object.Add<BloodPrintController>().step = 50;
+    BuildMark(object, Picture::kPrint, 0.3f);
+    object.Add<BloodPrintController>().step = 10;
   });
 }
 

@@ -193,13 +193,10 @@ std::vector<Ref<BloodPlane>> AddRagdoll(Object& root) {
   ragdoll.rootLayer = root.GetLayer();
   ragdoll.BuildParts();
 
-  std::vector<Ref<BloodPlane>> planes;
-  for (const Bone bone : {Bone::Hips, Bone::Spine, Bone::Head}) {
-    auto& plane = AddDisabled<BloodPlane>(*ragdoll.Part(bone));
-    plane.defaultBulletHolePoolNames = {kSplatPool, kPrintPool};
-    planes.push_back(plane);
-  }
-  return planes;
+  // One small splat where a shin first meets the ground, beside the body rather than under it.
+  auto& plane = AddDisabled<BloodPlane>(*ragdoll.Part(Bone::RightLowerLeg));
+  plane.defaultBulletHolePoolNames = {kSplatPool, kPrintPool};
+  return {plane};
 }
 
 void BuildRagdollBase(Object& root) {

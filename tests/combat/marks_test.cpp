@@ -34,8 +34,8 @@ TEST_F(Marks, ASurfaceGetsItsGroupsHolesTheDefaultOnesOrNone) {
   EXPECT_NEAR(oldest.Up().z, -1, 0.001f);
 }
 
-TEST_F(Marks, ABodyLeavesOneSplatForEachPlaneAndOnlyWithTheBloodSetting) {
-  for (const auto& [setting, splats] : {std::pair(3, 0u), {4, 3u}}) {
+TEST_F(Marks, ABodyLeavesOneSplatAndOnlyWithTheBloodSetting) {
+  for (const auto& [setting, splats] : {std::pair(3, 0u), {4, 1u}}) {
     SetupData::setupData.hitEffects = setting;
     AddNpc({setting * 5.0f, 0, 10}).EndBackwards();
     Wait(5);
