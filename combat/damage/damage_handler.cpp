@@ -14,6 +14,7 @@
 #include "platform/kits/animal/stats.h"
 #include "platform/kits/car/car_controller.h"
 #include "platform/kits/enemy_ai/enemy_ai.h"
+#include "platform/physics/physics.h"
 #include "player/items/item_effect.h"
 #include "player/stats/status_manager.h"
 #include "vehicles/car/car_manager.h"
@@ -24,6 +25,19 @@ namespace {
 constexpr float kHurtingSpeed = 5;
 constexpr float kFellingSpeed = 30;
 constexpr float kRunOverDamage = 999999;
+
+// A body struck from nearer than this, in metres, is shoved back to it, where a kicking foot meets
+// the front of the body rather than passing through it.
+constexpr float kStrikingDistance = 1.25f;
+constexpr float kGivingWay = 0.12f;  // seconds
+
+/// Neither seated, carried, posed nor fallen.
+bool OnOwnFeet(const NpcBehaviour& npc) {
+  using enum BehaviourMotor::ActionMode;
+  const BehaviourMotor::ActionMode mode = npc.actionMode;
+  return mode != STAY && mode != GETON && mode != POSE && mode != DIE &&
+         !npc.Get<RagdollManager>()->Lying();
+}
 
 }  // namespace
 
@@ -71,10 +85,34 @@ void DamageHandler::TakePlayerBlow(Collider& weapon) {
   if ((own != Layer::NPC && own != Layer::Enemy && !breakable) || !melee || !melee->Live()) return;
 
   NoteContact(weapon);
+  if (npcBehaviour && OnOwnFeet(*npcBehaviour)) {
+    StartRoutine(GiveWay(weapon.Owner().Root().Position()));
+  }
   knockPower = melee->power;
   critical = ProbabilityCalclator::DetectFromPercent(melee->critical);
   ApplyDamage(melee->damage * (critical ? 2 : 1) * ItemEffect::strongDoubleNum);
   critical = false;
+}
+
+Routine DamageHandler::GiveWay(Vec3 striker) {
+  const Vec3 start = Owner().Position();
+  const Vec3 away = Flat(start - striker);
+  const float gap = Length(away);
+  if (gap >= kStrikingDistance) co_return;
+  const Vec3 heading = gap > 0.01f ? away / gap : -Flat(Owner().Forward());
+  // Never into a wall: the body keeps its own radius off whatever is behind it.
+  float shove = kStrikingDistance - gap;
+  const Ray back{start + kUp * 0.6f, heading};
+  if (const auto wall = Physics::SphereCast(back, 0.2f, shove, QueryFilter(Layer::Default))) {
+    shove = std::max(0.0f, wall->distance - 0.05f);
+  }
+  const Ref<RagdollManager> body = Get<RagdollManager>();
+  for (float spent = 0; spent < kGivingWay;) {
+    co_await NextFrame();
+    spent += Time::Delta();
+    if (body->Lying()) co_return;
+    Owner().SetPosition(start + heading * (shove * std::min(1.0f, spent / kGivingWay)));
+  }
 }
 
 void DamageHandler::TakeNpcBlow(Collider& weapon) {

@@ -73,6 +73,7 @@ class DamageHandler : public Component {
   bool IsOtherReceiver() const;
   void NoteContact(Collider& source);
   void TakePlayerBlow(Collider& weapon);
+  Routine GiveWay(Vec3 striker);
   void TakeNpcBlow(Collider& weapon);
   void TakeCarHit(Collider& car);
   void TakePoliceCarHit(Collider& car);

@@ -216,6 +216,23 @@ TEST_F(Damage, TheKnockedDownGetUpAndFleeUnlessTheyDieMeanwhile) {
   EXPECT_TRUE(unlucky.Get<RagdollBody>()->Ragdolled());
 }
 
+TEST_F(Damage, AKickFromTooNearShovesTheBodyBackToTheFootButNotIntoAWall) {
+  for (const bool walled : {false, true}) {
+    const float x = walled ? 20.0f : -20.0f;
+    player->SetPosition({x, 0, 0});
+    NpcBehaviour& npc = AddNpc({x, 0, 0.6f});
+    if (walled) Object::Create("Wall").Add<BoxCollider>(Vec3(4, 3, 0.2f), Vec3(x, 1.5f, 1.2f));
+    Kick(true)(npc.Owner());
+    Wait(0.5f);
+    const float gap = npc.Owner().Position().z;
+    if (walled) {
+      EXPECT_TRUE(gap > 0.6f && gap < 1.1f - 0.2f) << gap;
+    } else {
+      EXPECT_NEAR(gap, 1.25f, 0.02f);
+    }
+  }
+}
+
 TEST_F(Damage, TheRagdollTemplateListsItsBodiesAndTheJointsBetweenThem) {
   const RagdollObject& loader = Object::Create("Loader").Add<RagdollObject>();
   Frames();
