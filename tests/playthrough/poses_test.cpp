@@ -53,6 +53,7 @@ TEST(Poses, ALockedFamilyDoesNothingUntilItsAdvertHasBeenWatched) {
   game.StartNewGame();
   game.Tap("ポーズ");
   game.Shot("panel_japanese");
+  EXPECT_EQ(game.TextsUnderLocks(), std::vector<std::string>());
   game.Tap("ダンス");
   EXPECT_EQ(PlayersPose(), "None");
   game.Tap("Yes");
