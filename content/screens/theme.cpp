@@ -18,7 +18,7 @@ constexpr float kLip = 2.5f;  // the darker edge under a button
 constexpr float kBadge = 18;
 constexpr float kBadgeOut = 4;  // how far a lock badge stands out over its button's corner
 constexpr float kTopBar = 90;   // the town's status card and menu, from the top of the screen
-constexpr float kFoot = 8;
+constexpr float kFoot = 36;     // clear of a one-line message at the foot of the screen
 
 /// A stretching sprite with a border of this many units, drawn in units on its square.
 std::shared_ptr<Sprite> Stretching(const std::string& name, int border,
