@@ -128,6 +128,7 @@ void AddMissionWindow(UIManager& hud) {
   const Window window =
       AddWindow("MissionPanel", {"ミッション", "Missions"}, Icon::kFlag, {520, 336});
   window.close.onClick.Bind(hud, &UIManager::CloseUI);
+  KeepClearOfTopBar(window);
   Object& well = AddPlate(window.panel, "Well", Body(), kWhite).Owner();
   hud.missionList = AddTextList(well, "Scroll", Inside(14, 6, 6, 6), 15);
   hud.missionList->lineSpacing = 1.7f;

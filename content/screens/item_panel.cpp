@@ -124,6 +124,7 @@ void AddImportantItems(Object& page) {
 void AddItemPanel(UIManager& hud) {
   const Window window = AddWindow("ItemPanel", {"アイテム", "Items"}, Icon::kBag);
   window.close.onClick.Bind(hud, &UIManager::CloseUI);
+  KeepClearOfTopBar(window);
   hud.itemPanel = window.root;
   AddPageButtons(hud, window.panel);
 

@@ -37,7 +37,8 @@ void ShowWhenOpened(Text& text, Caption caption) {
 
 void AddFaceOption(Object& grid, const char* name, Press press, Caption caption) {
   Button& button = AddOption(grid, name, press);
-  LockBehindAdvert(button, name).lockImage->Get<Widget>()->position = {4, 4};
+  LockBehindAdvert(button, name);
+  KeepUnderLockBadge(CaptionOf(button));
   Object& text = CaptionOf(button).Owner();
   text.SetParent(grid);
   text.SetParent(button.Owner());  // second, after the lock

@@ -5,6 +5,7 @@
 #include "content/town/town_plan.h"
 #include "foundation/clock/time_manager.h"
 #include "foundation/map/move_map.h"
+#include "foundation/text/text_localizer.h"
 #include "interface/adverts/advert_lock.h"
 #include "interface/hud/ui_manager.h"
 #include "interface/screen/screen_fitting.h"
@@ -98,8 +99,12 @@ class Calendar : public Component {
   Ref<TimeManager> clock;
 
   void OnAfterFrame() override {
-    Get<Text>()->text = fmt::format("{}/{} {}", clock->theDay.month, clock->theDay.day,
-                                    TimeManager::week.at(TimeManager::setWeek));
+    static constexpr std::array kJapaneseWeek{"月", "火", "水", "木", "金", "土", "日"};
+    const int day = TimeManager::setWeek;
+    Get<Text>()->text =
+        fmt::format("{}/{} {}", clock->theDay.month, clock->theDay.day,
+                    TextLocalizer::textSet(fmt::format("({})", kJapaneseWeek.at(day)),
+                                           TimeManager::week.at(day)));
   }
 };
 

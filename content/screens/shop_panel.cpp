@@ -50,6 +50,7 @@ void RegisterShopCells() {
 void AddShopPanel(UIManager& hud) {
   const Window window = AddWindow("ShopPanel", {"お店", "Shop"}, Icon::kCoin, {600, 336});
   window.close.onClick.Bind(hud, &UIManager::CloseUI);
+  KeepClearOfTopBar(window);
   hud.shopPanel = window.root;
 
   Text& money =

@@ -130,6 +130,7 @@ void AddPhonePanel(UIManager& hud) {
   constexpr float kDialWidth = 210;
   const Window phone = AddWindow("PhonePanel", {"電話", "Phone"}, Icon::kPhone);
   phone.close.onClick.Bind(hud, &UIManager::CloseUI);
+  KeepClearOfTopBar(phone);
   hud.phonePanel = phone.root;
 
   Object& body = AddGroup(phone.panel, "Body", Body());

@@ -15,6 +15,10 @@ constexpr float kMargin = 14;
 constexpr float kScrollBar = 10;
 constexpr int kButtonRadius = 11;
 constexpr float kLip = 2.5f;  // the darker edge under a button
+constexpr float kBadge = 18;
+constexpr float kBadgeOut = 4;  // how far a lock badge stands out over its button's corner
+constexpr float kTopBar = 90;   // the town's status card and menu, from the top of the screen
+constexpr float kFoot = 36;     // clear of a one-line message at the foot of the screen
 
 /// A stretching sprite with a border of this many units, drawn in units on its square.
 std::shared_ptr<Sprite> Stretching(const std::string& name, int border,
@@ -87,6 +91,20 @@ Object& AddScrollView(Object& parent, std::string name, Place place) {
   scroll.thumb = thumb.Get<Widget>();
   return content;
 }
+
+/// Keeps a window out from under the town's top bar, and shortens it where the screen is too short
+/// for both.
+class ClearOfTopBar : public Component {
+ public:
+  float height = 0;  // at most
+
+  void OnAfterFrame() override {
+    const float screen = Owner().GetInParents<Canvas>()->Area().Size().y;
+    Widget& widget = *Get<Widget>();
+    widget.size.y = std::min(height, screen - kTopBar - kFoot);
+    widget.position.y = std::min(0.0f, screen / 2 - kTopBar - widget.size.y / 2);
+  }
+};
 
 }  // namespace
 
@@ -220,9 +238,20 @@ Image& AddIcon(Button& button, std::shared_ptr<Sprite> sprite, bool above) {
 }
 
 Object& AddLockBadge(Button& button) {
-  Object& badge = AddPlate(button.Owner(), "Lock", At(kTopRight, {1, 1}, {20, 20}), kInk).Owner();
-  AddPicture(badge, "Icon", Inside(3.5f), SpriteOf(Icon::kLock), kGold);
+  // It stands out over the corner, so that a one-line caption in the middle stays clear of it.
+  const Place corner = At(kTopRight, {-kBadgeOut, -kBadgeOut}, {kBadge, kBadge});
+  Object& badge = AddPlate(button.Owner(), "Lock", corner, kInk, 9).Owner();
+  AddPicture(badge, "Icon", Inside(3), SpriteOf(Icon::kLock), kGold);
   return badge;
+}
+
+void KeepUnderLockBadge(Text& caption) {
+  Widget& box = *caption.Get<Widget>();
+  const float top = -(box.position.y + box.size.y);  // of a box that stretches with the button
+  const float clear = kBadge - kBadgeOut + 1;
+  if (box.anchorMin.y == 0 && box.anchorMax.y == 1 && box.pivot.y == 0 && top < clear) {
+    box.size.y -= clear - top;
+  }
 }
 
 Button& AddCloseButton(Object& parent, Place place) {
@@ -325,6 +354,10 @@ Window AddWindow(std::string name, Words heading, Icon icon, Vec2 size) {
 
   AddHeading(panel, heading, icon);
   return {root, panel, AddCloseButton(panel, At(kTopRight, {kMargin, 7}, {92, 37}))};
+}
+
+void KeepClearOfTopBar(const Window& window) {
+  window.panel.Add<ClearOfTopBar>().height = window.panel.Get<Widget>()->size.y;
 }
 
 }  // namespace theme

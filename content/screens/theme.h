@@ -109,6 +109,9 @@ Text& CaptionOf(const Button& button);
 Image& AddIcon(Button& button, std::shared_ptr<Sprite> sprite, bool above = false);
 /// Puts a child "Lock" on the button's corner.
 Object& AddLockBadge(Button& button);
+/// Lowers the top of a caption that fills its button to below the lock badge, for captions of
+/// several lines that would run under it.
+void KeepUnderLockBadge(Text& caption);
 /// "Close", which the back key presses too.
 Button& AddCloseButton(Object& parent, Place place);
 
@@ -149,5 +152,7 @@ void AddHeading(Object& panel, Words heading, Icon icon);
 
 /// A modal card with a heading and a close button.
 Window AddWindow(std::string name, Words heading, Icon icon, Vec2 size = {600, 380});
+/// For a window over the town: it stays below the status card and the menu, shorter if it must.
+void KeepClearOfTopBar(const Window& window);
 
 }  // namespace theme

@@ -118,6 +118,7 @@ void SetupHandler::OnNameChange() {
   record->name = record->nameEng = name;
   SaveData::SetList(NpcData::SAVE_DATA_NAME, NpcData::persons);
   SaveData::Save();
+  if (MainObject::gameManager) MainObject::gameManager->SendUp("OnSave");
 }
 
 bool SetupHandler::Unlocked() const { return Get<ReWardHandler>()->unLock != 0; }

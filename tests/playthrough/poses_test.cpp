@@ -31,6 +31,7 @@ TEST(Poses, EachPressStrikesTheNextPoseAndSettingOffEndsIt) {
   kThirdPersonInput& input = *Player<kThirdPersonInput>();
   const ItemData::MotionType held = input.motionSelectedValue.Value();
   game.Tap("Pose");
+  EXPECT_EQ(game.TextsUnderLocks(), std::vector<std::string>());
   for (const int number : {0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 0}) {
     game.Tap("SitPose");
     EXPECT_EQ(PlayersPose(), "FemaleSit" + std::to_string(number));
@@ -53,6 +54,7 @@ TEST(Poses, ALockedFamilyDoesNothingUntilItsAdvertHasBeenWatched) {
   game.StartNewGame();
   game.Tap("ポーズ");
   game.Shot("panel_japanese");
+  EXPECT_EQ(game.TextsUnderLocks(), std::vector<std::string>());
   game.Tap("ダンス");
   EXPECT_EQ(PlayersPose(), "None");
   game.Tap("Yes");

@@ -412,6 +412,7 @@ TEST(Settings, EveryTabFitsEveryScreenInBothLanguages) {
             for (const auto& [tab, button] : farthestButtons) {
               OpenTab(game, tab);
               game.Shot(fmt::format("{}_{}_{}", tab, japanese ? "ja" : "en", shape));
+              EXPECT_EQ(game.TextsUnderLocks(), std::vector<std::string>()) << tab << shape;
               game.TapNamed(button);
             }
             game.TapNamed("Close");

@@ -11,6 +11,7 @@
 #include "foundation/text/text_localizer.h"
 #include "interface/shop/shop_manager.h"
 #include "platform/animation/animator.h"
+#include "platform/ui/ui.h"
 #include "player/actions/action_handler.h"
 #include "player/items/inventory.h"
 #include "player/items/item.h"
@@ -280,6 +281,17 @@ TEST(Shopping, InventoryAndSlotsOutlastARelaunchAndR1SkipsTheEmptyOnes) {
   });
 }
 
+/// Whether a window leaves the status card and the menu in sight.
+bool LeavesTheTopBarInSight(const char* window) {
+  const Rect panel = Ui::PixelAreaOf(*Object::Find(window)->Child("Panel"));
+  return std::ranges::none_of(std::array{"SafeArea/Status", "SafeArea/Menu"},
+                              [&](const char* part) {
+                                const Rect bar = Ui::PixelAreaOf(*Object::Find("Hud")->Child(part));
+                                return panel.min.x < bar.max.x && bar.min.x < panel.max.x &&
+                                       panel.min.y < bar.max.y && bar.min.y < panel.max.y;
+                              });
+}
+
 /// Every page and the shop, empty and full. Each cell can be reached by a finger.
 void TourPanels(bool japanese, glm::ivec2 window) {
   Playtest game({.japanese = japanese, .window = window});
@@ -298,6 +310,7 @@ void TourPanels(bool japanese, glm::ivec2 window) {
   for (const ItemData& row : ItemData::BuiltIn()) game.ArrangeItem(row.itemId);
   tap("アイテム", "Items");
   shot("consumables");
+  EXPECT_TRUE(LeavesTheTopBarInSight("ItemPanel"));
   EXPECT_TRUE(game.CanTap(TextLocalizer::textSet("牛乳", "Milk")));
   tap("武器", "Weapons");
   tap("ハンマー", "Hammer");
@@ -314,6 +327,7 @@ void TourPanels(bool japanese, glm::ivec2 window) {
   game.Frames(2);
   tap("ロケットランチャーの弾", "RocketLauncherBullet");
   shot("shop");
+  EXPECT_TRUE(LeavesTheTopBarInSight("ShopPanel"));
   EXPECT_TRUE(game.Shows(TextLocalizer::textSet("お金が足りない", "Not enough money")));
 }
 

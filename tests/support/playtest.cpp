@@ -119,6 +119,26 @@ std::vector<std::string> Playtest::Texts() const {
   return texts;
 }
 
+std::vector<std::string> Playtest::TextsUnderLocks() const {
+  const auto overlap = [](const Rect& a, const Rect& b) {
+    return a.min.x < b.max.x && b.min.x < a.max.x && a.min.y < b.max.y && b.min.y < a.max.y;
+  };
+  std::vector<std::string> covered;
+  for (const Canvas* canvas : Canvas::All()) {
+    for (const Ref<Widget>& widget : canvas->Owner().GetAllInChildren<Widget>()) {
+      const Object& lock = widget->Owner();
+      if (lock.Name() != "Lock") continue;
+      const float pixelsPerUnit = PixelsPerUnitOf(lock);
+      for (const Ref<Text>& text : lock.Parent()->GetAllInChildren<Text>()) {
+        if (!text->Enabled() || text->text.empty()) continue;
+        const Rect lines = text->Extent(AreaOf(text->Owner()), pixelsPerUnit);
+        if (overlap(AreaOf(lock), lines)) covered.push_back(text->text);
+      }
+    }
+  }
+  return covered;
+}
+
 bool Playtest::Shows(std::string_view part) const {
   return std::ranges::any_of(Texts(), [&](const std::string& t) { return Contains(t, part); });
 }

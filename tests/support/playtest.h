@@ -62,6 +62,8 @@ class Playtest {
 
   // Reading the screen, labels in the world included.
   bool Shows(std::string_view part) const;
+  /// The captions, on a button that shows a lock badge, which run under it.
+  std::vector<std::string> TextsUnderLocks() const;
   std::vector<std::string> Texts() const;
   /// build/shots/<suite>/<name>.png
   void Shot(std::string_view name);
