@@ -22,7 +22,7 @@ using enum Club;
 constexpr Student kStudents[] = {
     {{"春川 ひより", "Hiyori Harukawa", kAoi, 0, 0xF2A0B8, 1}, kDance},
     {{"風間 そうた", "Sota Kazama", kTaichi, 6, 0x4A4058, 0, 0, kBrave}, kTrack},
-    {{"月島 しずく", "Shizuku Tsukishima", kSatomi, 1, 0x44507C, 2, 1}, kRooftop},
+    {{"槙野 しおり", "Shiori Makino", kSatomi, 1, 0x44507C, 2, 1}, kRooftop},
     {{"日向 あかね", "Akane Hinata", kAoi, 2, 0xD9694A, 3, 0, kBrave}, kSwimming},
     {{"森本 けい", "Kei Morimoto", kTaichi, 7, 0x7A5A40, 1, 2}},
     {{"白石 まゆ", "Mayu Shiraishi", kSatomi, 6, 0xE8DCC8, 4}, kDance},

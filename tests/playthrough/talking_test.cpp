@@ -197,7 +197,7 @@ TEST(Talking, AContactComesWhenPhonedAndFollowsUntilSentAway) {
   game.WalkTo(Vec3(30, 0, plan::kPavementOffset));
   game.Tap("電話");
   game.Shot("phone_japanese");
-  game.Tap("#3 月島 しずく");
+  game.Tap("#3 槙野 しおり");
   game.Tap("閉じる");
   const auto isNear = [&] {
     return Distance(npc.Owner().Position(), game.PlayerObject().Position()) < 2.1f;

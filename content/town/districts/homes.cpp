@@ -45,7 +45,7 @@ void BuildGarden(const Site& plot, float doorX, RandomSource& dice) {
              {doorX - 1.3f, 0, 0.2f}},
             1.2f, wall);
   GatePost(plot.At({doorX + 1.3f, 0, 0.2f}),
-           Pick(dice, {"山川", "小森", "青井", "花村", "月島", "星野"}));
+           Pick(dice, {"山川", "小森", "青井", "花村", "月岡", "星野"}));
   const float away = doorX > 0 ? -1 : 1;
   Pick(dice, {PineTree, PineTree, LeafyTree, CherryTree})(plot.At({away * 5.9f, 0, 1.6f}), 0.85f);
   Bush(plot.At({away * 2, 0, 1.1f}), 1.5f);
