@@ -30,12 +30,19 @@ class Coachwork {
         {Foot(s_.cowl), Top(s_.roofFront), Top(s_.roofFront) * mirror, Foot(s_.cowl) * mirror},
         kSky);
     if (s_.roof == CarStyle::Roof::kOpen) return glass;
-    glass.AddFace(
-        {Foot(s_.deck) * mirror, Top(s_.roofRear) * mirror, Top(s_.roofRear), Foot(s_.deck)},
-        kSky.Shaded(0.6f));
     Shape side;
     side.AddFace({Foot(s_.deck), Top(s_.roofRear), Top(s_.roofFront), Foot(s_.cowl)}, kSky);
     return glass + side.MirroredX();
+  }
+
+  /// Of a closed car.
+  Shape RearGlass() const {
+    const Vec3 mirror(-1, 1, 1);
+    Shape glass;
+    glass.AddFace(
+        {Foot(s_.deck) * mirror, Top(s_.roofRear) * mirror, Top(s_.roofRear), Foot(s_.deck)},
+        kSky.Shaded(0.7f));
+    return glass;
   }
 
   Shape Headlamps(Color lens) const {
@@ -222,8 +229,8 @@ class Coachwork {
   Shape Rear() const {
     const Vec3 panel(0, s_.beltHeight - 0.22f, -nose_ + 0.01f);
     // The shadowed underside, which keeps a car seen from behind from floating over the road.
-    const Shape valance = shape::Span({-side_ + 0.12f, 0.07f, -nose_ + 0.08f},
-                                      {side_ - 0.12f, kSill + 0.06f, -nose_ + 0.16f}, kInk);
+    const Shape valance = shape::Span({-side_ + 0.22f, 0.12f, -nose_ + 0.1f},
+                                      {side_ - 0.22f, kSill + 0.06f, -nose_ + 0.16f}, kInk, 0.02f);
     return Bumper(-nose_) + TailLamps(kWine) + valance +
            shape::Box({side_ * 1.32f + 0.26f + (s_.roundLamps ? 0 : 0.1f), 0.2f, 0.05f}, kSlate,
                       0.02f)
@@ -336,6 +343,9 @@ CarModel ModelCar(Object& chassis, const CarStyle& style) {
   const Coachwork coachwork(style);
   AddPart(chassis, "Body", coachwork.Body());
   AddPart(chassis, "Glass", coachwork.Glass(), {}, Finish::kGlass);
+  if (style.roof != CarStyle::Roof::kOpen) {
+    AddPart(chassis, "RearGlass", coachwork.RearGlass(), {}, Finish::kTinted);
+  }
 
   // A burning lamp lies just in front of the dark one.
   constexpr Vec3 kProud{0, 0, 0.006f};
