@@ -14,7 +14,7 @@ std::vector<FocusList> Focuses() {
   // The settings replace DEFAULT and AIM.
   return {{DEFAULT, 1.2f, 2},   {DEAD, 0.7f, 3},          {AIM, 1.6f, 1.2f, 0.2f},
           {SIT, 1, 2.2f},       {SIT_B, 0.6f, 1.9f},      {SLEEP, 1.1f, 2.4f},
-          {CROUCH, 0.8f, 1.8f}, {HORSE_RIDE, 2.2f, 4.5f}, {DRAGON_RIDE, 3.2f, 8},
+          {CROUCH, 0.8f, 1.8f}, {HORSE_RIDE, 2.2f, 4.5f}, {DRAGON_RIDE, 4, 10},
           {BRANKO, 1.1f, 3.2f}, {SEESAW, 1.1f, 3},        {BUS, 1.4f, 6},
           {TAXI, 1.7f, 5}};
 }

@@ -111,8 +111,11 @@ Beast Horse() {
           .grazing = 55};
 }
 
-/// Both faces of a level sheet, far enough apart for the outline to pass between them.
-Shape Membrane(const Shape& top) { return top.At(kUp * 0.02f) + top.InsideOut().At(kDown * 0.02f); }
+/// Both faces of a level sheet, far enough apart for the outline to pass between them; the one
+/// below is in shadow.
+Shape Membrane(const Shape& top) {
+  return top.At(kUp * 0.02f) + top.InsideOut().Painted(kOrange.Shaded(0.72f)).At(kDown * 0.02f);
+}
 
 /// Bones from the joint out to each of `tips`, with skin stretched between them.
 Shape WingPanel(const std::vector<Vec3>& tips, Color bone, Color skin) {
@@ -121,10 +124,14 @@ Shape WingPanel(const std::vector<Vec3>& tips, Color bone, Color skin) {
     wing += Loft({{{}, Vec2(i == 0 ? 0.075f : 0.035f)}, {tips[i], Vec2(i == 0 ? 0.05f : 0.012f)}},
                  bone, 5);
     if (i == 0) continue;
+    // Skin that sags between its bones, rather than a flat sheet.
     Shape web;
     const Vec3 scallop = (tips[i - 1] + tips[i]) * 0.43f;
-    web.AddFace({{}, tips[i - 1], scallop}, skin);
-    web.AddFace({{}, scallop, tips[i]}, skin);
+    const Vec3 belly = (tips[i - 1] + tips[i]) * 0.3f + kDown * 0.09f;
+    const Vec3 rim[] = {{}, tips[i - 1], scallop, tips[i]};
+    for (size_t k = 0; k < std::size(rim); ++k) {
+      web.AddFace({rim[k], rim[(k + 1) % std::size(rim)], belly}, skin);
+    }
     wing += Membrane(web);
   }
   return wing;
@@ -192,9 +199,12 @@ Beast Dragon() {
                             {{0, -0.1f, -0.55f}, Vec2(0.08f)},
                             {{0, 0, -1.05f}, Vec2(0.03f)}},
                            kScales, 8) +
-                          ExtrudeUp({{0, -0.9f}, {0.22f, -1.05f}, {0, -1.5f}, {-0.22f, -1.05f}},
-                                    0.04f, kOrange)
-                              .At(kDown * 0.02f)},
+                          // An upright spade, which reads as one from behind too.
+                          Loft({{{0, 0, -0.88f}, Vec2(0.035f)},
+                                {{0, 0.02f, -1.08f}, {0.07f, 0.24f}},
+                                {{0, 0.01f, -1.3f}, {0.05f, 0.13f}},
+                                {{0, 0, -1.5f}, Vec2(0.008f)}},
+                               kOrange, 8)},
           .fore = {{{0.34f, -0.13f, 0.62f},
                     Body({{{0, 0.2f, 0}, Vec2(0.06f)},
                           {{0.02f, 0, 0}, {0.16f, 0.2f}},

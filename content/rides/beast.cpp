@@ -144,10 +144,11 @@ std::shared_ptr<Clip> ClipOf(const Beast& beast, float seconds, Clip::Repeat rep
     const std::string name = side < 0 ? "WingLeft" : "WingRight";
     const Vec3 mirror(1, side, side);
     clip->Turn(name, channel([&](auto& p) {
-                 return Lerp(Vec3(0, 48, 52), Vec3(0, 0, p.wingBeat), p.wingSpread) * mirror;
+                 // Folded back along the flanks and low enough to show the rider.
+                 return Lerp(Vec3(0, 62, 26), Vec3(0, 0, p.wingBeat), p.wingSpread) * mirror;
                }));
     clip->Turn(name + "Tip", channel([&](auto& p) {
-                 return Lerp(Vec3(0, 75, -35), Vec3(0, 0, p.wingTipBeat), p.wingSpread) * mirror;
+                 return Lerp(Vec3(0, 58, -55), Vec3(0, 0, p.wingTipBeat), p.wingSpread) * mirror;
                }));
   }
   return clip;

@@ -42,21 +42,31 @@ void AddPost(Object& object, Vec3 from, Vec3 to, float thickness) {
 
 void BuildGondola(const RideYard& yard, Object& gondola, Color color) {
   constexpr float kDrop = 2.25f;  // from the pivot to the floor
-  const Shape cup = Lathe(
-      {{0, -0.08f}, {0.7f, -0.08f}, {0.95f, 0.2f}, {1, 0.62f}, {0.95f, 0.62f}, {0.72f, 0}, {0, 0}},
-      color, 10);
-  const Shape benches = Bench(0.8f, kCream).At({0, 0, -0.45f}).MirroredZ().Yawed(90);
-  const Shape posts = Rod({0.68f, 0.6f, 0.68f}, {0.62f, 1.85f, 0.62f}, 0.025f, kWhite, 4).Around(4);
-  yard.Show(
-      gondola,
-      (cup + benches + posts + Canopy(1.05f, 0.4f, color, 5).At({0, 1.85f, 0})).At(kDown * kDrop));
+  // Wide enough that two riders who face each other keep their knees apart, with benches deep
+  // enough for a bag worn on the back.
+  constexpr float kRadius = 1.2f, kSeat = 0.6f, kBack = -0.36f;
+  const Shape cup = Lathe({{0, -0.08f},
+                           {kRadius * 0.7f, -0.08f},
+                           {kRadius * 0.95f, 0.2f},
+                           {kRadius, 0.62f},
+                           {kRadius * 0.95f, 0.62f},
+                           {kRadius * 0.72f, 0},
+                           {0, 0}},
+                          color, 12);
+  const Shape bench = Block({0.8f, kSeatHeight, 0.56f}, kCream, 0.04f).At({0, 0, -0.07f}) +
+                      Block({0.8f, 0.8f, 0.08f}, kCream, 0.03f).At({0, 0, kBack});
+  const Shape benches = bench.At({0, 0, -kSeat}).MirroredZ().Yawed(90);
+  const Shape posts = Rod({0.82f, 0.6f, 0.82f}, {0.76f, 1.85f, 0.76f}, 0.025f, kWhite, 4).Around(4);
+  yard.Show(gondola,
+            (cup + benches + posts + Canopy(kRadius + 0.05f, 0.45f, color, 5).At({0, 1.85f, 0}))
+                .At(kDown * kDrop));
 
   gondola.SetTag("AmusementVehicle");
-  gondola.Add<SphereCollider>(1.3f, kDown * (kDrop - 0.4f)).SetTrigger(true);
+  gondola.Add<SphereCollider>(kRadius + 0.3f, kDown * (kDrop - 0.4f)).SetTrigger(true);
   auto& ride = gondola.Add<AmusementVehicle>();
   for (const float side : {-1, 1}) {
     ride.seat.emplace_back(
-        gondola.AddChild("Seat", {side * 0.45f, -kDrop, 0}, Euler(0, -side * 90, 0)));
+        gondola.AddChild("Seat", {side * kSeat, -kDrop, 0}, Euler(0, -side * 90, 0)));
   }
   ride.passenger.resize(1);
 }

@@ -2,6 +2,7 @@
 #include "content/modelling/primitives.h"
 #include "content/palette.h"
 #include "content/rides/rides.h"
+#include "content/vehicles/vehicle_parts.h"
 #include "foundation/props/animated_props.h"
 #include "platform/audio/audio_source.h"
 #include "platform/kits/railroad/track_follower.h"
@@ -31,16 +32,12 @@ struct Service {
   float dwell;
 };
 
+/// A pair of round wheels on one axle, standing a little proud of a body `track` wide.
 Shape Wheels(float radius, float track) {
-  const Shape wheel = Lathe({{0, 0},
-                             {radius * 0.9f, 0},
-                             {radius, 0.04f},
-                             {radius, 0.18f},
-                             {radius * 0.9f, 0.22f},
-                             {0, 0.22f}},
-                            kCharcoal) +
-                      Cylinder(radius * 0.55f, 0.23f, kSilver, 6);
-  return wheel.Turned({0, 0, -90}).At({track / 2 - 0.2f, 0, 0}).MirroredX();
+  constexpr float kTyre = 0.24f;
+  return vehicle_parts::Wheel(radius, kTyre, kSilver, 6)
+      .At({track / 2 - kTyre / 2 + 0.02f, 0, 0})
+      .MirroredX();
 }
 
 Shape Lamps(Vec3 size, float height) {
@@ -98,6 +95,23 @@ void BuildService(const RideYard& yard, const Service& service) {
   route.sound = RideYard::Hum(vehicle, "Engine", 22);
 }
 
+/// The side of a bus below its windows, as (z, y) points from `rear` to `front`, with an arch
+/// over each wheel that it reaches. Its ends are rounded.
+std::vector<Vec2> BusSide(float rear, float front, float bottom, float top, float wheelRadius,
+                          float wheelbase) {
+  const float arch = wheelRadius + 0.07f;
+  std::vector<Vec2> outline{{front - 0.05f, bottom}, {front, bottom + 0.08f}, {front, top - 0.05f},
+                            {front - 0.05f, top},    {rear + 0.05f, top},     {rear, top - 0.05f},
+                            {rear, bottom + 0.08f},  {rear + 0.05f, bottom}};
+  for (const float axle : {-wheelbase / 2, wheelbase / 2}) {
+    if (axle - arch < rear || axle + arch > front) continue;
+    outline.push_back({axle - arch, bottom});
+    for (const Vec2 point : Arc({axle, wheelRadius}, arch, 180, 0, 10)) outline.push_back(point);
+    outline.push_back({axle + arch, bottom});
+  }
+  return outline;
+}
+
 /// A waist-high tub, open inside: the lower half of a cabin that people are seen in.
 Shape Tub(Vec3 size, float bottom, float floor, Color color) {
   const Vec3 half = size / 2.0f;
@@ -128,23 +142,59 @@ void BuildBus(const RideYard& yard) {
               .dwell = 10};
   for (const plan::Spot& stop : plan::kBusStops) bus.stops.push_back(stop.position);
 
-  const Shape pillars =
-      Span({1.02f, kSill, -0.06f}, {1.1f, kEaves, 0.06f}, kCream).Row(6, {0, 0, 1.415f});
-  const Shape door = Span({-1.11f, 0.34f, 0.75f}, {-1.09f, kSill, 2.08f}, kSlate) +
-                     Span({-1.12f, 0.34f, 1.39f}, {-1.08f, kEaves, 1.44f}, kCharcoal);
-  bus.body = Tub({kSize.x, kSill, kSize.z}, 0.3f, kFloor, kTeal) + pillars.MirroredX() + door +
-             Span({1.09f, 1.02f, -3.55f}, {1.108f, 1.16f, 3.55f}, kCream).MirroredX() +
-             Span({-1.1f, kEaves, -3.6f}, {1.1f, kSize.y, 3.6f}, kCream, 0.14f) +
+  // The door is a gap in the left side ahead of the middle, between the two arches.
+  constexpr float kDoorRear = 0.45f, kDoorFront = 1.65f;
+  const float end = kSize.z / 2;
+  const auto side = [&](float x, float rear, float front) {
+    const float out = x > 0 ? 1 : -1;
+    return ExtrudeSide(BusSide(rear, front, 0.3f, kSill, bus.wheelRadius, bus.wheelbase), 0.1f,
+                       kTeal, 0.035f)
+               .At({x - out * 0.05f, 0, 0})
+               .DarkenedBelow(0.82f) +
+           Span({x - out * 0.002f, 1.0f, rear + 0.04f}, {x + out * 0.012f, 1.14f, front - 0.04f},
+                kCream);
+  };
+  const auto pillar = [&](float x, float z) {
+    return Span({x - 0.08f, kSill, z - 0.06f}, {x, kEaves, z + 0.06f}, kCream);
+  };
+  Shape body = side(1.1f, -end, end) + side(-1.1f, -end, kDoorRear) + side(-1.1f, kDoorFront, end) +
+               // The front and the back, and the floor with the housings of the wheels.
+               Span({-1.0f, 0.3f, end - 0.1f}, {1.0f, kSill, end}, kTeal, 0.03f).MirroredZ() +
+               Span({-1.0f, 0.3f, -end + 0.1f}, {1.0f, kFloor, end - 0.1f}, kStone) +
+               Span({0.8f, kFloor, -0.5f}, {1.0f, 0.9f, 0.5f}, kSlate, 0.04f)
+                   .At({0, 0, bus.wheelbase / 2})
+                   .MirroredZ()
+                   .MirroredX() +
+               Span({-1.0f, 0.3f, kDoorRear}, {-0.75f, 0.46f, kDoorFront}, kSlate);
+  for (int i = 0; i < 6; ++i) {
+    const float z = -end + 0.06f + i * (kSize.z - 0.12f) / 5;
+    body += pillar(1.1f, z);
+    if (z < kDoorRear || z > kDoorFront) body += pillar(-1.02f, z);
+  }
+  // Two glazed leaves in bright frames.
+  const Shape leaf = Span({-1.12f, 0.32f, 0}, {-1.08f, kEaves, 0.05f}, kSilver) +
+                     Span({-1.12f, 0.32f, 0.55f}, {-1.08f, kEaves, 0.6f}, kSilver) +
+                     Span({-1.12f, 0.32f, 0}, {-1.08f, 0.5f, 0.6f}, kSilver) +
+                     Span({-1.12f, kEaves - 0.08f, 0}, {-1.08f, kEaves, 0.6f}, kSilver) +
+                     Span({-1.125f, 1.0f, 0}, {-1.11f, 1.05f, 0.6f}, kSlate);
+  body += leaf.At({0, 0, kDoorRear}) + leaf.At({0, 0, kDoorRear + 0.6f});
+  bus.body = body + Span({-1.1f, kEaves, -3.6f}, {1.1f, kSize.y, 3.6f}, kCream, 0.14f) +
              Block({1.3f, 0.18f, 1.8f}, kSilver, 0.06f).At({0, kSize.y, -1}) +
              Box({1.3f, 0.2f, 0.06f}, kOrange).At({0, 2.52f, 3.58f}).MirroredZ().Glowing() +
              Box({0.3f, 0.03f, 6}, kLamp).At({0, kEaves - 0.02f, 0}).Glowing() +
              Lamps(kSize, 0.72f) + Block({2, 0.6f, 0.4f}, kSlate, 0.05f).At({0, kFloor, 3.25f}) +
              Rod({-0.2f, kFloor, 0.9f}, {-0.2f, kEaves, 0.9f}, 0.02f, kOrange);
   bus.windows =
-      Panel({7.1f, kEaves - kSill}, kGlass)
-          .Yawed(-90)
-          .At({1.07f, (kSill + kEaves) / 2, 0})
-          .MirroredX() +
+      Panel({7.1f, kEaves - kSill}, kGlass).Yawed(-90).At({1.07f, (kSill + kEaves) / 2, 0}) +
+      Panel({kDoorRear + end, kEaves - kSill}, kGlass)
+          .Yawed(90)
+          .At({-1.07f, (kSill + kEaves) / 2, (kDoorRear - end) / 2}) +
+      Panel({end - kDoorFront, kEaves - kSill}, kGlass)
+          .Yawed(90)
+          .At({-1.07f, (kSill + kEaves) / 2, (kDoorFront + end) / 2}) +
+      Panel({1.2f, kEaves - 0.58f}, kGlass)
+          .Yawed(90)
+          .At({-1.1f, (0.5f + kEaves - 0.08f) / 2, (kDoorRear + kDoorFront) / 2}) +
       Panel({2.1f, kEaves - kSill}, kGlass).At({0, (kSill + kEaves) / 2, -3.56f}).MirroredZ();
   for (const float z : {0.2f, -0.85f, -1.9f, -2.95f}) {
     for (const float x : {-0.55f, 0.55f}) {

@@ -27,7 +27,7 @@ class LevelPedal : public Component {
 
 Shape SpokedWheel() {
   const Shape spoke = shape::Rod({}, {kWheelRadius - 0.04f, 0, 0}, 0.004f, kSilver, 3);
-  return (shape::Torus(kWheelRadius - 0.02f, 0.022f, kCharcoal, 20, 5) +
+  return (shape::Torus(kWheelRadius - 0.026f, 0.028f, kCharcoal, 20, 6) +
           shape::Torus(kWheelRadius - 0.048f, 0.012f, kWhite, 20, 4) + spoke.Around(12) +
           shape::Cylinder(0.028f, 0.09f, kSilver, 6).At({0, -0.045f, 0}))
       .Turned(Vec3(0, 0, 90));
@@ -47,10 +47,11 @@ Shape Frame() {
                                 0.012f, kSilver) +
                     shape::Capsule(kBicycleGrip + Vec3(-0.02f, 0, 0.03f),
                                    kBicycleGrip + Vec3(0.04f, 0, -0.06f), 0.018f, kDarkWood);
-  const Shape saddle = shape::Loft({{{0, 0, -0.12f}, {0.07f, 0.02f}},
-                                    {{0, 0, -0.06f}, {0.1f, 0.035f}},
-                                    {{0, 0, 0.04f}, {0.04f, 0.028f}},
-                                    {{0, 0, 0.14f}, {0.02f, 0.018f}}},
+  // Short at the back, where it would show through a skirt, and broad where the rider sits.
+  const Shape saddle = shape::Loft({{{0, -0.01f, -0.085f}, {0.07f, 0.018f}},
+                                    {{0, 0, -0.05f}, {0.1f, 0.032f}},
+                                    {{0, 0, 0.04f}, {0.045f, 0.028f}},
+                                    {{0, 0, 0.14f}, {0.022f, 0.018f}}},
                                    kDarkWood);
   return tube(kBicycleCrank, seatLug) + tube(kHeadFoot, kHeadTop, 0.024f) +
          tube(kBicycleCrank, kHeadFoot, 0.024f) +
@@ -58,7 +59,7 @@ Shape Frame() {
                      kEnamel) +
          (stays + bar).MirroredX() + shape::Rod(kHeadTop, {0, 1, 0.44f}, 0.013f, kSilver) +
          shape::Rod(seatLug, kBicycleSaddle, 0.013f, kSilver) +
-         saddle.At(kBicycleSaddle - kUp * 0.03f);
+         saddle.At(kBicycleSaddle + Vec3(0, -0.05f, 0.09f));
 }
 
 Shape Fittings() {
@@ -66,14 +67,21 @@ Shape Fittings() {
     std::vector<Vec2> outline = shape::Arc({hub.z, hub.y}, kWheelRadius + 0.03f, from, to, 8);
     const std::vector<Vec2> inner = shape::Arc({hub.z, hub.y}, kWheelRadius + 0.018f, to, from, 8);
     outline.insert(outline.end(), inner.begin(), inner.end());
-    return shape::ExtrudeSide(outline, 0.06f, kCream);
+    return shape::ExtrudeSide(outline, 0.085f, kCream);
   };
   const Shape basket = shape::Lathe({{0, 0}, {0.15f, 0}, {0.19f, 0.22f}}, kPaleWood, 8).TwoSided() +
                        shape::Torus(0.19f, 0.013f, kWood, 8, 4).At({0, 0.22f, 0});
+  // A broad carrier with a lamp-red reflector, which is what is seen of a bicycle from behind.
   const Shape rack =
-      shape::Box({0.13f, 0.014f, 0.3f}, kSilver).At({0, 0.7f, kRearHub.z}) +
-      shape::Rod(kRearHub + Vec3(0.055f, 0, 0), {0.055f, 0.7f, -0.56f}, 0.006f, kSilver, 4)
-          .MirroredX();
+      shape::Box({0.2f, 0.02f, 0.32f}, kSilver, 0.006f).At({0, 0.7f, kRearHub.z}) +
+      (shape::Rod({0.1f, 0.72f, kRearHub.z - 0.16f}, {0.1f, 0.72f, kRearHub.z + 0.16f}, 0.008f,
+                  kSilver, 4) +
+       shape::Rod(kRearHub + Vec3(0.06f, 0, 0), {0.09f, 0.7f, -0.6f}, 0.008f, kSilver, 4))
+          .MirroredX() +
+      shape::Box({0.12f, 0.05f, 0.02f}, kRed, 0.008f).At({0, 0.66f, kRearHub.z - 0.17f}) +
+      shape::Box({0.05f, 0.07f, 0.02f}, kRed, 0.008f)
+          .Turned(Vec3(-30, 0, 0))
+          .At({0, 0.42f, kRearHub.z - kWheelRadius - 0.06f});
   return mudguard(kFrontHub, 55, 190) + mudguard(kRearHub, 15, 185) + rack +
          basket.Scaled({1, 1, 0.75f}).At({0, 0.74f, 0.68f}) +
          shape::Beam(kRearHub + Vec3(0.06f, 0, 0), measures::kBicycleCrank + Vec3(0.06f, 0, 0),

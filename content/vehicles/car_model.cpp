@@ -18,8 +18,9 @@ class Coachwork {
 
   Shape Body() const {
     const bool closed = s_.roof != CarStyle::Roof::kOpen;
-    return Tub() + Trim() + Windscreen() + (closed ? Roof() : RollHoops()) + Interior() + Front() +
-           Rear() + (s_.roof == CarStyle::Roof::kPolice ? LightBar() : Shape());
+    return Tub() + Trim() + Windscreen() + (closed ? Roof() + RearWindow() : RollHoops()) +
+           Interior() + Front() + Rear() +
+           (s_.roof == CarStyle::Roof::kPolice ? LightBar() : Shape());
   }
 
   Shape Glass() const {
@@ -29,11 +30,19 @@ class Coachwork {
         {Foot(s_.cowl), Top(s_.roofFront), Top(s_.roofFront) * mirror, Foot(s_.cowl) * mirror},
         kSky);
     if (s_.roof == CarStyle::Roof::kOpen) return glass;
-    glass.AddFace(
-        {Foot(s_.deck) * mirror, Top(s_.roofRear) * mirror, Top(s_.roofRear), Foot(s_.deck)}, kSky);
     Shape side;
     side.AddFace({Foot(s_.deck), Top(s_.roofRear), Top(s_.roofFront), Foot(s_.cowl)}, kSky);
     return glass + side.MirroredX();
+  }
+
+  /// Of a closed car.
+  Shape RearGlass() const {
+    const Vec3 mirror(-1, 1, 1);
+    Shape glass;
+    glass.AddFace(
+        {Foot(s_.deck) * mirror, Top(s_.roofRear) * mirror, Top(s_.roofRear), Foot(s_.deck)},
+        kSky.Shaded(0.7f));
+    return glass;
   }
 
   Shape Headlamps(Color lens) const {
@@ -154,6 +163,24 @@ class Coachwork {
            Pillar(s_.deck + 0.06f, s_.roofRear + 0.03f, 0.17f, s_.roofPaint);
   }
 
+  /// Seen from behind, a rear window needs its seals, its heater wires and a shelf under it to
+  /// look glazed rather than open.
+  Shape RearWindow() const {
+    const Vec3 mirror(-1, 1, 1);
+    const Vec3 inward(0, -0.012f, 0.012f);
+    const auto across = [&](float t, float inset, float depth, Color color) {
+      const Vec3 at = Lerp(Foot(s_.deck), Top(s_.roofRear), t) + inward;
+      const Vec3 end(at.x - inset, at.y, at.z);
+      return shape::Beam(end * mirror, end, {depth, depth * 0.6f}, color);
+    };
+    Shape window = across(0, 0, 0.05f, kInk) + across(1, 0, 0.05f, kInk);
+    for (const float t : {0.3f, 0.45f, 0.6f, 0.75f}) window += across(t, 0.12f, 0.008f, kWine);
+    const float inside = s_.width / 2 - kFlank;
+    return window + shape::Span({-inside, s_.beltHeight - 0.07f, s_.deck},
+                                {inside, s_.beltHeight - 0.02f, s_.seatRows.back() - 0.42f},
+                                kSlate);
+  }
+
   Shape RollHoops() const {
     const Shape hoop = shape::Tube(
         shape::Curve({{-0.17f, 0, 0}, {-0.13f, 0.22f, 0}, {0.13f, 0.22f, 0}, {0.17f, 0, 0}}),
@@ -201,7 +228,10 @@ class Coachwork {
 
   Shape Rear() const {
     const Vec3 panel(0, s_.beltHeight - 0.22f, -nose_ + 0.01f);
-    return Bumper(-nose_) + TailLamps(kWine) +
+    // The shadowed underside, which keeps a car seen from behind from floating over the road.
+    const Shape valance = shape::Span({-side_ + 0.22f, 0.12f, -nose_ + 0.1f},
+                                      {side_ - 0.22f, kSill + 0.06f, -nose_ + 0.16f}, kInk, 0.02f);
+    return Bumper(-nose_) + TailLamps(kWine) + valance +
            shape::Box({side_ * 1.32f + 0.26f + (s_.roundLamps ? 0 : 0.1f), 0.2f, 0.05f}, kSlate,
                       0.02f)
                .At(panel) +
@@ -235,7 +265,8 @@ std::vector<Vec3> CarStyle::Seats() const {
 }
 
 Vec3 CarStyle::Hub(int wheel) const {
-  return {(wheel % 2 ? 1 : -1) * (width - kTyreWidth - 0.04f) / 2, wheelRadius,
+  // A little proud of the flanks, so that a car seen from straight behind stands on them.
+  return {(wheel % 2 ? 1 : -1) * (width / 2 - kTyreWidth / 2 + 0.04f), wheelRadius,
           (wheel < 2 ? 1 : -1) * wheelbase / 2};
 }
 
@@ -312,6 +343,9 @@ CarModel ModelCar(Object& chassis, const CarStyle& style) {
   const Coachwork coachwork(style);
   AddPart(chassis, "Body", coachwork.Body());
   AddPart(chassis, "Glass", coachwork.Glass(), {}, Finish::kGlass);
+  if (style.roof != CarStyle::Roof::kOpen) {
+    AddPart(chassis, "RearGlass", coachwork.RearGlass(), {}, Finish::kTinted);
+  }
 
   // A burning lamp lies just in front of the dark one.
   constexpr Vec3 kProud{0, 0, 0.006f};

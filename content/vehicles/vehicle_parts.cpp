@@ -12,9 +12,9 @@ Object& AddPart(Object& parent, std::string name, const Shape& shape, Vec3 posit
                 Finish finish) {
   const auto material = Material::Make(Shader::kScenery);
   material->SetKeyword("_EMISSION", finish == Finish::kLit);
-  if (finish == Finish::kGlass) {
+  if (finish == Finish::kGlass || finish == Finish::kTinted) {
     material->blend = Blend::kAlpha;
-    material->color.a = 0.3f;
+    material->color.a = finish == Finish::kGlass ? 0.3f : 0.55f;
     material->twoSided = true;
   }
   Object& part = parent.AddChild(std::move(name), position);

@@ -9,7 +9,8 @@
 /// What cars and two-wheelers are put together from. They face +Z, with their origin on the road.
 namespace vehicle_parts {
 
-enum class Finish { kPaint, kLit, kGlass };
+/// kTinted is glass that is darker and less clear, as a car's rear window is.
+enum class Finish { kPaint, kLit, kGlass, kTinted };
 
 /// A child that shows the shape.
 Object& AddPart(Object& parent, std::string name, const Shape& shape, Vec3 position = {},

@@ -139,6 +139,28 @@ TEST(Driving, InAndOutTenTimesLeavesNothingBehind) {
   ExpectBackOnFoot(game);
 }
 
+TEST(Driving, EveryDoorOffersTheCarToAPlayerWhoStandsAtIt) {
+  Playtest game;
+  game.StartNewGame();
+  const std::pair<const char*, CarStyle> cars[] = {{"Hatchback", CarStyle::Hatchback()},
+                                                   {"Saloon", CarStyle::Saloon()},
+                                                   {"Roadster", CarStyle::Roadster()}};
+  for (const auto& [name, style] : cars) {
+    Object& car = game.Nearest(name);
+    for (const float side : {1, -1}) {
+      for (const Vec3 seat : style.Seats()) {
+        // An arm's length from the door, facing it.
+        const Vec3 spot = car.PointToWorld({side * (style.width / 2 + 0.95f), 0, seat.z});
+        game.ArrangePlayerAt(car.PointToWorld({side * 8, 0, seat.z}));
+        game.Wait(0.2f);
+        game.ArrangePlayerAt(spot, YawOf(car.Position() - spot));
+        game.Wait(0.2f);
+        EXPECT_TRUE(game.Shows("(Action)GetIn")) << name << " " << side << " " << seat.z;
+      }
+    }
+  }
+}
+
 TEST(Driving, APedestrianIsThrownAheadGetsUpAndFlees) {
   Playtest game;
   game.StartNewGame();

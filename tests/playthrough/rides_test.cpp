@@ -6,6 +6,7 @@
 #include "foundation/missions/mission_data.h"
 #include "foundation/records/item_data.h"
 #include "foundation/records/setup_data.h"
+#include "platform/animation/animator.h"
 #include "platform/kits/railroad/track_follower.h"
 #include "platform/navigation/nav_agent.h"
 #include "player/actions/action_handler.h"
@@ -143,6 +144,20 @@ TEST_P(Rides, CarryThePlayerAndHandThemBackAsTheyWere) {
   game.WaitUntil([&] { return Distance(player.Position(), boarded) > ride.travel; }, 40,
                  "the journey");
   game.Shot(ride.name);
+  if (ride.takesFollower) {
+    // Riders who sit side by side or face each other leave room for two knees and the hems over
+    // them.
+    const auto knees = [](const Object& body) {
+      Animator& animator = *body.Get<Animator>();
+      return std::array{animator.BoneObject(Bone::LeftLowerLeg)->Position(),
+                        animator.BoneObject(Bone::RightLowerLeg)->Position()};
+    };
+    for (const Vec3 own : knees(player)) {
+      for (const Vec3 theirs : knees(companion.Owner())) {
+        EXPECT_GT(Distance(own, theirs), 0.3f);
+      }
+    }
+  }
   game.Stick({});
   if (motor) game.Release("X");
   game.Wait(1);
