@@ -63,7 +63,7 @@ ClipPtr AskingOut() {
                             .Pelvis(42)
                             .Back(12)
                             .Head(12)
-                            .Arm(R, Fixed(0.12f, 1.06f, 0.6f).Palm(kIn).Open())
+                            .Arm(R, Fixed(0.1f, 0.9f, 0.44f).Palm(kIn).Open())
                             .Arm(L, Swung(5, 6, 4).Open());
   return Once({{0, nervous},
                {0.6f, nervous.Back(-7).Head(-12)},
