@@ -165,7 +165,8 @@ TEST_F(ClipSheets, Blows) {
                  {"IsTowHandAtk_0", kFighting, 75, "", 0, "WEAPON_Hammer"},
                  {"IsTowHandAtk_1", kFighting, 45, "", 0, "WEAPON_Bat"},
                  {"IsTowHandAtk_3", kFighting, 60, "", 0, "WEAPON_IronPipe"},
-                 {"IsShoot", kFighting, 70, "", 0, "WEAPON_M4"}});
+                 {"IsShoot", kFighting, 70, "", 0, "WEAPON_M4"},
+                 {"Shouldering", kFighting, 0, "", 0, "OBJECT_Shovel"}});
 }
 
 TEST_F(ClipSheets, Together) {
