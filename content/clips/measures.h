@@ -59,9 +59,11 @@ inline constexpr float kSecondGrip = 0.1f;
 inline constexpr float kForegrip = 0.24f;
 
 // The local pose, under the carrier's Spine bone, of someone in the arms and over the shoulder.
-inline constexpr Vec3 kDakkoPosition{0, -1, 0};
+inline constexpr Vec3 kDakkoPosition{0, -1, 0.09f};
 inline constexpr Vec3 kDakkoEuler{0, 0, 0};
 inline constexpr Vec3 kCarryPosition{0, -1, 0};
 inline constexpr Vec3 kCarryEuler{0, 0, 0};
+// Where the hips of someone over the shoulder lie, in the space of their own root.
+inline constexpr Vec3 kOverTheShoulder{0.15f, 1.46f, 0.1f};
 
 }  // namespace measures

@@ -182,7 +182,12 @@ void FitNpcForCombat(Object& root) {
   carried.animator = root.Get<Animator>();
   carried.dakkoPos.fill(measures::kDakkoPosition);
   carried.dakkoRot.fill(measures::kDakkoEuler);
-  carried.carryPos.fill(measures::kCarryPosition);
+  // A bigger body lies over the shoulder as far down as a smaller one, not higher up.
+  for (const auto type : kEnumValues<NetworkPlayer::CharaType>) {
+    const float grown = people::PhysiqueOf(type).stature - 1;
+    carried.carryPos.at(IndexOf(type)) =
+        measures::kCarryPosition - measures::kOverTheShoulder * grown;
+  }
   carried.carryRot.fill(measures::kCarryEuler);
   AddDisabled<HandPoser>(BoneOf(root, Bone::LeftHand));
 }

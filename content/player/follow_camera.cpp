@@ -30,6 +30,8 @@ void BuildFollowCamera(Object& gameManager) {
 
   auto& follow = AddDisabled<kThirdPersonCamera>(camera.Owner());
   follow.focusList = Focuses();
+  // Parked and passing cars block the view as walls do.
+  follow.cullingLayer = {Layer::Default, Layer::Zarn};
   follow.clipPlaneMargin = 0.08f;
   follow.smoothCameraRotation = 18;
   gameManager.Get<PlayerLoad>()->kTCamera = follow;

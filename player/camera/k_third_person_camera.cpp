@@ -7,7 +7,7 @@
 namespace {
 
 constexpr float kWallGap = 0.2f;
-constexpr float kTooClose = 0.3f;  // of the wanted distance
+constexpr float kInsideTheHead = 0.3f;  // metres from the pivot
 constexpr float kHighAltitude = 15;
 constexpr float kNewcomersLowestPitch = -20;
 
@@ -78,8 +78,9 @@ void kThirdPersonCamera::UpdateCamera() {
   if (!target || !targetLookAt) return;
   Owner().SetInterpolated(updateMode == UpdateMode::FIX_UPDATE);
   CameraMovement();
-  // Backed against a wall, the player's own body would be all there is to see.
-  const bool crowded = distance < kTooClose * std::min(defaultDistance, 2.0f);
+  // Backed against a wall the camera comes up close behind the player, who is hidden only once
+  // the camera would be inside the head.
+  const bool crowded = distance < kInsideTheHead;
   _camera->hidden = crowded ? target : nullptr;
   _camera->nearClip = target->Position().y > kHighAltitude ? camera_near_h : camera_near;
 }
@@ -113,7 +114,7 @@ Vec3 kThirdPersonCamera::TargetPosition() const {
 
 void kThirdPersonCamera::CheckHeadRoom() {
   const auto roof = Physics::SphereCast({currentTargetPos, kUp}, checkHeightRadius,
-                                        cullingHeight + kWallGap, cullingLayer);
+                                        cullingHeight + kWallGap, BlockingLayers());
   if (!roof) return;
   cullingHeight =
       Lerp(height, cullingHeight, InverseLerp(height, cullingHeight, roof->distance - kWallGap));
@@ -139,6 +140,11 @@ void kThirdPersonCamera::PullIn(Vec3 direction) {
   }
 }
 
+// Whoever sits in a car sees out of it: its own body is no wall.
+LayerMask kThirdPersonCamera::BlockingLayers() const {
+  return currentTarget->Parent() ? cullingLayer.Without(Layer::Zarn) : cullingLayer;
+}
+
 kThirdPersonCamera::Corners kThirdPersonCamera::NearPlaneCorners(Vec3 point) const {
   const float halfHeight = _camera->nearClip * std::tan(Radians(_camera->fieldOfView / 2));
   const Vec3 up = targetLookAt->Up() * (halfHeight + clipPlaneMargin);
@@ -152,7 +158,7 @@ std::optional<float> kThirdPersonCamera::CullingRayCast(Vec3 from, const Corners
   std::optional<float> nearest;
   for (const Vec3 corner : corners) {
     const auto hit =
-        Physics::Raycast({from, corner - from}, nearest.value_or(length), cullingLayer);
+        Physics::Raycast({from, corner - from}, nearest.value_or(length), BlockingLayers());
     if (hit) nearest = cullingDistance = hit->distance;
   }
   return nearest;

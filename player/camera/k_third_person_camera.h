@@ -79,6 +79,7 @@ class kThirdPersonCamera : public Component {
   Vec3 TargetPosition() const;
   void CheckHeadRoom();
   void PullIn(Vec3 direction);
+  LayerMask BlockingLayers() const;
   Corners NearPlaneCorners(Vec3 point) const;
   /// How far it is to the nearest thing between `from` and any of the corners.
   std::optional<float> CullingRayCast(Vec3 from, const Corners& corners, float length);

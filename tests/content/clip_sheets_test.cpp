@@ -136,6 +136,13 @@ TEST_F(ClipSheets, Stays) {
                  {"IsShower", kAction, 30},
                  {"IsPushUps", kAction, 80},
                  {"IsSquat", kAction}});
+
+  // At the bottom of a push-up the elbows stay by the body and the chest off the mat.
+  Show("IsPushUps", kAction, 0.48f);
+  for (const Bone elbow : {Bone::LeftLowerArm, Bone::RightLowerArm}) {
+    EXPECT_LT(std::abs(animator->BoneObject(elbow)->Position().x), 0.22f);
+  }
+  EXPECT_GT(animator->BoneObject(Bone::Chest)->Position().y, 0.23f);
 }
 
 TEST_F(ClipSheets, GesturesAndFeats) {
@@ -165,7 +172,8 @@ TEST_F(ClipSheets, Blows) {
                  {"IsTowHandAtk_0", kFighting, 75, "", 0, "WEAPON_Hammer"},
                  {"IsTowHandAtk_1", kFighting, 45, "", 0, "WEAPON_Bat"},
                  {"IsTowHandAtk_3", kFighting, 60, "", 0, "WEAPON_IronPipe"},
-                 {"IsShoot", kFighting, 70, "", 0, "WEAPON_M4"}});
+                 {"IsShoot", kFighting, 70, "", 0, "WEAPON_M4"},
+                 {"Shouldering", kFighting, 0, "", 0, "OBJECT_Shovel"}});
 }
 
 TEST_F(ClipSheets, Together) {
@@ -185,6 +193,12 @@ TEST_F(ClipSheets, Together) {
   animator->Play("IsCarry", 7);
   other->Play("RagdollCarry");
   goRound();
+  // Lying over the shoulder rather than hanging beside it.
+  const Vec3 hips = carrier.PointToLocal(other->BoneObject(Bone::Hips)->Position());
+  const Vec3 shoulder = carrier.PointToLocal(animator->BoneObject(Bone::RightUpperArm)->Position());
+  EXPECT_NEAR(hips.x, shoulder.x, 0.05f);
+  EXPECT_GT(hips.y, shoulder.y + 0.1f);
+  EXPECT_LT(carrier.PointToLocal(other->BoneObject(Bone::Head)->Position()).z, -0.15f);
 
   animator->Play("None", 7);
   other->Play("Idle");

@@ -11,6 +11,7 @@
 #include "player/movement/k_third_person_input.h"
 #include "player/stats/status_manager.h"
 #include "tests/support/playtest.h"
+#include "tests/support/riding.h"
 
 namespace {
 
@@ -288,6 +289,22 @@ TEST(OnFoot, DoorsOpenAndStairsLeadToTheRoofWithTheCameraNeverInAWall) {
   EXPECT_NEAR(player.Position().y, plan::kCollegeRoofHeight, 0.1f);
   game.Shot("on_the_roof");
   EXPECT_EQ(framesInWall, 0);
+}
+
+TEST(OnFoot, TheCameraStaysOutOfACarThatThePlayerStandsBeside) {
+  Playtest game;
+  game.StartNewGame();
+  ArrangeEmptyRoads();
+  Object& car = game.Nearest("Hatchback");
+  ArrangeOnLoop(game, car);
+  game.ArrangePlayerAt(car.PointToWorld({1.4f, 0, 0}), YawOf(car.Right()));
+  game.LookAt(car.PointToWorld({8, 0, 0}));
+  game.Wait(1);
+  const Vec3 eye = Camera::Main()->Owner().Position();
+  EXPECT_FALSE(Physics::CheckSphere(eye, 0.03f, Layer::Zarn));
+  EXPECT_FALSE(Physics::Linecast(kThirdPersonCamera::instance()->current_cPos, eye, Layer::Zarn));
+  EXPECT_LT(Distance(eye, game.PlayerObject().Position()), 2);
+  game.Shot("beside_a_car");
 }
 
 TEST(OnFoot, ADragTurnsTheCameraRoundThePlayer) {

@@ -52,7 +52,7 @@ Stance Sit() {
       .Pelvis(-6)
       .Back(9)
       .Head(-2)
-      .Leg(Both, Planted(0.065f, 0.35f).Knee(-3))
+      .Leg(Both, Planted(0.065f, 0.5f).Knee(-3))
       .Arm(Both, Fixed(0.1f, measures::kSeatHeight + 0.18f, 0.16f).Palm(kDown));
 }
 

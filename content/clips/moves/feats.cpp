@@ -118,8 +118,8 @@ ClipPtr Vault() {
 
 ClipPtr CarryingInArms() {
   return Breathing(Stand()
-                       .Arm(R, At(0.24f, 0.99f, 0.27f).Palm(kUp).Elbow(-15).Curl(0.5f))
-                       .Arm(L, At(0.25f, 1.04f, 0.28f).Palm(kUp).Elbow(-15).Curl(0.5f)));
+                       .Arm(R, At(0.23f, 0.99f, 0.35f).Palm(kUp).Elbow(-15).Curl(0.5f))
+                       .Arm(L, At(0.24f, 1.04f, 0.36f).Palm(kUp).Elbow(-15).Curl(0.5f)));
 }
 
 ClipPtr CarriedInArms() {
@@ -136,16 +136,19 @@ ClipPtr CarriedInArms() {
   return Sway(1.8f, dangling(0.02f), dangling(-0.02f));
 }
 
+// A fireman's carry: the belly over the right shoulder, the legs down the front, held by the right
+// arm round the thighs, and the head down the back.
 ClipPtr CarryingOnShoulder() {
   return Breathing(
-      Stand().Head(0, 0, -10).Arm(R, At(0.31f, 1.08f, 0.3f).Elbow(25).Fingers(kIn).Palm(kBack)));
+      Stand().Head(0, 0, -12).Arm(R, At(0.04f, 1.12f, 0.33f).Elbow(55).Fingers(kIn).Palm(kBack)));
 }
 
 ClipPtr CarriedOnShoulder() {
-  const Stance draped = Stand().Hips(0.25f, 1.43f, 0.1f).Pelvis(80, 180).Back(75).Head(15);
+  const Vec3 hips = kOverTheShoulder;
+  const Stance draped = Stand().Hips(hips.x, hips.y, hips.z).Pelvis(72, 180).Back(58).Head(20);
   const auto swaying = [&](float sway) {
-    return draped.Leg(R, Free(0.2f, 0.66f, 0.25f + sway))
-        .Leg(L, Free(-0.31f, 0.66f, 0.25f - sway))
+    return draped.Leg(R, Free(0.06f, 0.8f, 0.4f + sway))
+        .Leg(L, Free(-0.22f, 0.8f, 0.4f - sway))
         .Arm(Both, Swung(150 + 150 * sway, 12, 4));
   };
   return Sway(1.2f, swaying(0.025f), swaying(-0.025f));

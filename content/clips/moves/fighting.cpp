@@ -158,9 +158,11 @@ ClipPtr HoldingLow() {
   return Breathing(Stand().Arm(Both, Swung(4, 16, 12).Holding({0.15f, -0.4f, 1})));
 }
 
+// The handle rests on the point of the shoulder and leans outwards, clear of a head that turns
+// to look down at the ground beside it.
 ClipPtr Shouldering() {
   return Breathing(
-      Stand().Arm(R, At(0.2f, 1.17f, 0.2f).Elbow(-8).Holding({-0.05f, 0.62f, -0.78f})));
+      Stand().Arm(R, At(0.21f, 1.17f, 0.2f).Elbow(-8).Holding({0.07f, 0.62f, -0.78f})));
 }
 
 ClipPtr Haymaker() {

@@ -150,11 +150,13 @@ ClipPtr Hovering(float climb) {
 
 Motion Flying() {
   const Stance level = Stand().Hips(0, 1.0f, -0.1f).Leg(Both, Hanging(0.06f, 0.085f, 0).Point(55));
-  const Stance gliding = level.Pelvis(44)
-                             .Back(-12)
-                             .Head(-28)
-                             .Leg(L, Hanging(0.07f, 0.24f, -0.24f).Point(50))
-                             .Arm(Both, Swung(-18, 10, 62).Palm(kForward).Open());
+  // Lying on the air: the arms swept back like wings, the legs trailing, one knee bent.
+  const Stance gliding = level.Pelvis(68)
+                             .Back(-14)
+                             .Head(-44)
+                             .Leg(R, Hanging(0.05f, 0.085f, -0.01f).Point(65))
+                             .Leg(L, Hanging(0.06f, 0.2f, -0.2f).Point(60))
+                             .Arm(Both, Swung(-32, 12, 30).Open());
   const Stance dashing = level.Pelvis(72)
                              .Back(-10)
                              .Head(-48)

@@ -158,12 +158,13 @@ Motion EatingStanding() {
 }
 
 ClipPtr PushUps() {
+  // The hands under the shoulders and the elbows tucked back along the body, so that at the
+  // bottom the chest stops a hand's breadth off the mat with the face looking ahead.
   const Stance plank = Stand()
-                           .Head(-22)
                            .Leg(Both, Planted(0.07f, -0.945f, 80))
-                           .Arm(Both, Fixed(0.25f, 0.035f, 0.36f).Pressed().Elbow(15));
-  const Stance up = plank.Hips(0, 0.38f, 0).Pelvis(72);
-  const Stance down = plank.Hips(0, 0.19f, 0.035f).Pelvis(86);
+                           .Arm(Both, Fixed(0.2f, 0.035f, 0.38f).Pressed().Elbow(-30));
+  const Stance up = plank.Hips(0, 0.38f, 0).Pelvis(72).Head(-22);
+  const Stance down = plank.Hips(0, 0.235f, 0.035f).Pelvis(85).Head(-34);
   ClipPtr clip = Loop(1.5f, {{0, up}, {0.65f, down}, {0.8f, down}, {1.3f, up}});
   clip->Send(1.3f, "CountTraining", "IsPushUps");
   return clip;
