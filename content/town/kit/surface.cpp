@@ -79,7 +79,7 @@ std::shared_ptr<Texture> FoliageTexture() {
   const auto lobe = [&](Vec2 at, float radius) {
     drawing.Fill(Path::Circle(at, radius),
                  Paint::Radial(at - Vec2(0, radius * 0.25f), radius * 1.1f,
-                               {Color::Grey(1), Color::Grey(0.93f), Color::Grey(0.8f)}));
+                               {Color::Grey(1), Color::Grey(0.96f), Color::Grey(0.87f)}));
   };
   constexpr int kRim = 7;
   for (int i = 0; i < kRim; ++i) {
