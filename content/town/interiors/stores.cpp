@@ -151,9 +151,10 @@ Picture BeatMap() {
           }};
 }
 
-/// Steel drawers for the reports, with a tray on top.
+/// Steel drawers for the reports, with a tray on top. It stands in the corner behind the desk,
+/// where nobody walks, and is left out of the navigation mesh and the physics.
 void FilingCabinet(const Site& wall) {
-  wall.Solid(Block({0.5f, 1.32f, 0.6f}, kSilver).DarkenedBelow().At({0, 0, -0.3f}));
+  wall.Add(Block({0.5f, 1.32f, 0.6f}, kSilver).DarkenedBelow().At({0, 0, -0.3f}));
   wall.Add((Panel({0.44f, 0.3f}, Lerp(kSilver, kWhite, 0.3f)).At({0, 0.2f, -0.605f}) +
             Panel({0.16f, 0.03f}, kSlate).At({0, 0.3f, -0.61f}))
                .Row(4, {0, 0.32f, 0}) +
