@@ -98,6 +98,8 @@ std::shared_ptr<Material> SkyOf(SkyKind kind) {
   std::shared_ptr<Material> material = Material::Make(Shader::kSky, {}, texture);
   material->SetColor("_HorizonColor", sky.panorama.horizon);
   material->SetColor("_ZenithColor", sky.zenith);
+  // The land that lies beyond what is drawn.
+  material->SetColor("_GroundColor", sky.panorama.nearHills);
   material->SetColor("_AmbientColor", sky.ambient);
   material->SetColor("_SunColor", sky.sun);
   material->SetColor("_Tint", Color::Grey(0.5f));

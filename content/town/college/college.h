@@ -16,6 +16,8 @@ void BuildPool(const Site& world);
 void FurnishClassroom(const Site& room, int index);
 void FurnishStaffRoom(const Site& room);
 void FurnishToilets(const Site& room, bool ladies);
+/// What hangs on its walls; `landing` is the height of the landing between its flights.
+void FurnishStairHall(const Site& hall, float landing);
 /// The site is the main entrance.
 void FurnishCorridor(const Site& corridor);
 

@@ -105,14 +105,21 @@ void BuildStairHall(RoomRow& row) {
 
   const Color treads = Lerp(kPaleWood, kCream, 0.4f);
   Stairs(hall.At({-kSide, 0, kNear}), {kWidth, kStorey, kFar - kNear}, treads);
-  hall.Solid(Span({-4.8f, kStorey - 0.3f, kFar}, {4.8f, kStorey, 10.8f}, treads), kFloorTiles);
+  const auto plastered = [&](Shape slab) {
+    return slab.PaintedBy([&](const Vertex& vertex) -> Color {
+      return vertex.normal.y < -0.5f ? Lerp(treads, kWhite, 0.6f) : vertex.color.Unpacked();
+    });
+  };
+  hall.Solid(plastered(Span({-4.8f, kStorey - 0.3f, kFar}, {4.8f, kStorey, 10.8f}, treads)),
+             kFloorTiles);
   Stairs(hall.At({kSide, kStorey, kFar}, 180), {kWidth, kStorey, kFar - kNear}, treads);
-  hall.Solid(Span({kWell, kRoof - 0.3f, kWallThickness}, {4.8f, kRoof, kNear}, treads),
+  hall.Solid(plastered(Span({kWell, kRoof - 0.3f, kWallThickness}, {4.8f, kRoof, kNear}, treads)),
              kFloorTiles);
   Hoarding(hall.At({4.8f, 2, 3}, 90), Advert::kFestival, 2.6f);
   VendingMachine(hall.At({-3.6f, 0, 10.4f}), kBlue);
   LitterBins(hall.At({-2, 0, 10.5f}));
   PottedPlant(hall.At({4.2f, 0, 10.2f}));
+  FurnishStairHall(hall, kStorey);
   Railing(hall,
           {{-kWell, 0, kNear},
            {-kWell, kStorey, kFar},

@@ -1,5 +1,7 @@
 #include "content/clips/measures.h"
 #include "content/town/college/college.h"
+#include "content/town/interiors/decor.h"
+#include "content/town/interiors/fittings.h"
 #include "content/town/kit/facilities.h"
 #include "content/town/kit/shell.h"
 #include "content/town/props/furniture.h"
@@ -44,6 +46,80 @@ void PinBoard(const Site& wall, float width) {
               {0.46f, 0.7f});
   }
 }
+
+/// The month's events, written up by hand, with magnets holding notices at the edge.
+Picture ScheduleBoard() {
+  return {
+      "schedule board", {512, 220}, [](Drawing& d) {
+        d.Fill(Color::Grey(0.98f));
+        d.Text("今月の行事予定", {256, 22}, {.size = 22, .color = kNavy, .bold = true});
+        const char* days[] = {"月", "火", "水", "木", "金"};
+        const char* events[] = {"職員会議", "健康診断", "",           "学園祭準備", "定期試験",
+                                "",         "公開講座", "就職説明会", "",           "球技大会"};
+        for (int column = 0; column < 5; ++column) {
+          const float x = 62 + 96.0f * column;
+          d.Text(days[column], {x, 54}, {.size = 17, .color = kInk});
+          for (int row = 0; row < 2; ++row) {
+            const char* event = events[row * 5 + column];
+            if (*event) {
+              d.Text(event, {x, 96 + 56.0f * row},
+                     {.size = 15, .color = row ? kRed : kBlue, .maxLength = 88});
+            }
+          }
+        }
+        for (int line = 0; line < 3; ++line) {
+          d.Stroke(Path::Line({{14, 70 + 56.0f * line}, {498, 70 + 56.0f * line}}), kSlate, 1.5f);
+        }
+        for (int column = 0; column <= 5; ++column) {
+          const float x = 14 + 96.8f * column;
+          d.Stroke(Path::Line({{x, 40}, {x, 182}}), kSlate, 1.5f);
+        }
+        const Color magnets[] = {kRed, kYellow, kGreen, kSky};
+        for (int i = 0; i < 4; ++i) {
+          const float x = 60 + 120.0f * i;
+          d.Fill(Path::Rect({x - 26, 190}, {52, 26}), i % 2 ? kCream : kWhite);
+          d.Fill(Path::Circle({x, 192}, 6), magnets[i]);
+        }
+      }};
+}
+
+/// A cabinet with a kettle, a tea caddy and cups on it.
+void TeaCorner(const Site& wall) {
+  const Site top = Cupboards(wall, 1.2f, kCream, kSilver);
+  top.Add(CookingPot(0.1f, 0.2f, kSilver).At({-0.35f, 0, 0}) +
+          Cylinder(0.05f, 0.14f, kGreen, 8).At({-0.05f, 0, 0.05f}) + Cup(kWhite).At({0.2f, 0, 0}) +
+          Cup(kSky).At({0.34f, 0, 0.04f}) + Cup(kPink).At({0.27f, 0, -0.1f}));
+}
+
+/// It stands against the wall, with its lid down and paper ready.
+void Copier(const Site& wall) {
+  wall.Solid(Block({0.9f, 0.95f, 0.65f}, kSilver).DarkenedBelow().At({0, 0, -0.33f}));
+  wall.Add(Block({0.9f, 0.08f, 0.62f}, kStone).At({0, 0.95f, -0.33f}) +
+           Block({0.34f, 0.03f, 0.2f}, kCharcoal).At({0.22f, 1.03f, -0.55f}) +
+           Block({0.5f, 0.03f, 0.34f}, kWhite).At({-0.35f, 0.7f, -0.78f}) +
+           Panel({0.8f, 0.02f}, kSlate).At({0, 0.3f, -0.66f}).Row(2, {0, 0.2f, 0}));
+}
+
+/// A red cabinet for the fire hose, with the extinguisher beside it.
+void FireCabinet(const Site& wall) {
+  wall.Add(Block({0.7f, 0.9f, 0.16f}, kRed).At({0, 0.9f, -0.08f}) +
+           Panel({0.5f, 0.04f}, kWhite).At({0, 1.62f, -0.165f}) +
+           Cylinder(0.08f, 0.5f, kRed, 8).At({0.6f, 0, -0.12f}) +
+           Cylinder(0.03f, 0.1f, kCharcoal, 6).At({0.6f, 0.5f, -0.12f}));
+  wall.Show(Sign{"消火栓", kRed, kWhite}, {0, 1.4f, -0.17f}, {0.5f, 0.16f});
+}
+
+}  // namespace
+
+void FurnishStairHall(const Site& hall, float landing) {
+  FireCabinet(hall.At({-0.5f, 0, 10.8f}));
+  hall.Show(Sign{"非常口", kGreen, kWhite, true}, {1.6f, 2.45f, 10.76f}, {0.7f, 0.22f});
+  PinBoard(hall.At({4.8f, 0, 6.6f}, 90), 2.2f);
+  Hang(hall.At({-4.8f, landing, 9.6f}, 270), {Poster::Motif::kStars, "文化祭", kNavy, kYellow});
+  Rug(hall.At({-1.3f, 0, 0.9f}), {1.6f, 1}, kSlate, kCharcoal);
+}
+
+namespace {
 
 /// `wall` faces the blackboard.
 void FurnishTeachersEnd(const Site& wall, int index) {
@@ -136,6 +212,17 @@ void FurnishStaffRoom(const Site& room) {
   PinBoard(room.At({4.8f, 0, 6}, 90), 3.6f);
   WallClock(room.At({4.8f, 2.8f, 6}, 90), 0.24f);
   PottedPlant(room.At({4.2f, 0, 10.2f}));
+
+  const Site front = room.At({-1.6f, 0, kWallThickness}, 180);
+  front.Add(Box({3, 1.36f, 0.05f}, kSilver).At({0, 1.6f, -0.025f}) +
+            Box({3, 0.04f, 0.1f}, kSilver).At({0, 0.92f, -0.06f}));
+  front.Show(ScheduleBoard(), {0, 1.6f, -0.055f}, {2.9f, 1.25f});
+  TeaCorner(room.At({-4.8f, 0, 1.2f}, 270));
+  Copier(room.At({4.8f, 0, 1.3f}, 90));
+  room.At({-4.8f, 0, 5.2f}, 270)
+      .Board({"教育目標　自主・協調・創造", kWhite, kNavy}, {0, 2.55f, 0}, {3.2f, 0.34f}, 0.03f);
+  Hang(room.At({0.4f, 0, kWallThickness}, 180), {Poster::Motif::kBlossom, "四月", kWhite, kRed},
+       1.75f, 0.8f);
 }
 
 void FurnishToilets(const Site& room, bool ladies) {

@@ -1,4 +1,5 @@
 #include "content/clips/measures.h"
+#include "content/town/interiors/decor.h"
 #include "content/town/interiors/fittings.h"
 #include "content/town/kit/facilities.h"
 #include "content/town/props/plants.h"
@@ -122,6 +123,58 @@ void FurnishDrugStore(const Premises& shop) {
   HangingSign(shop.Ceiling(2.9f, 4.4f), {"健康食品", kOrange, kWhite});
 }
 
+namespace {
+
+/// The neighbourhood as the officers know it: the loop road and the cross street, the districts
+/// round them, the river and the sea.
+Picture BeatMap() {
+  return {"beat map", {320, 240}, [](Drawing& d) {
+            d.Fill(Lerp(kCream, kWhite, 0.5f));
+            d.Fill(Path::Rect({0, 200}, {320, 40}), Lerp(kSky, kWhite, 0.3f));
+            d.Fill(Path::Rect({0, 0}, {26, 240}), Lerp(kSky, kWhite, 0.3f));
+            d.Fill(Path::Rect({220, 40}, {80, 120}, 8), Lerp(kGrass, kWhite, 0.35f));
+            d.Fill(Path::Rect({110, 14}, {100, 40}, 6), Lerp(kSakura, kWhite, 0.3f));
+            d.Fill(Path::Rect({40, 150}, {70, 40}, 6), Lerp(kYellow, kWhite, 0.5f));
+            d.Fill(Path::Rect({210, 168}, {90, 28}, 4), Lerp(kSlate, kWhite, 0.5f));
+            d.Stroke(Path::Rect({60, 64}, {150, 96}, 14), kWhite, 11);
+            d.Stroke(Path::Rect({60, 64}, {150, 96}, 14), kSlate, 1.5f);
+            d.Stroke(Path::Line({{26, 112}, {300, 112}}), kWhite, 8);
+            d.Stroke(Path::Line({{135, 10}, {135, 200}}), kWhite, 8);
+            d.Text("商店街", {135, 98}, {.size = 14, .color = kInk});
+            d.Text("大学", {160, 34}, {.size = 14, .color = kInk});
+            d.Text("公園", {260, 100}, {.size = 14, .color = kInk});
+            d.Text("住宅地", {75, 170}, {.size = 13, .color = kInk});
+            d.Text("港", {255, 182}, {.size = 13, .color = kInk});
+            d.Fill(Path::Circle({150, 124}, 7), kRed);
+            d.Text("交番", {176, 128}, {.size = 13, .color = kRed, .bold = true});
+            d.Text("管内地図", {270, 18}, {.size = 15, .color = kNavy, .bold = true});
+          }};
+}
+
+/// Steel drawers for the reports, with a tray on top. It stands in the corner behind the desk,
+/// where nobody walks, and is left out of the navigation mesh and the physics.
+void FilingCabinet(const Site& wall) {
+  wall.Add(Block({0.5f, 1.32f, 0.6f}, kSilver).DarkenedBelow().At({0, 0, -0.3f}));
+  wall.Add((Panel({0.44f, 0.3f}, Lerp(kSilver, kWhite, 0.3f)).At({0, 0.2f, -0.605f}) +
+            Panel({0.16f, 0.03f}, kSlate).At({0, 0.3f, -0.61f}))
+               .Row(4, {0, 0.32f, 0}) +
+           Block({0.34f, 0.05f, 0.26f}, kNavy).At({0, 1.32f, -0.3f}) +
+           Block({0.3f, 0.03f, 0.22f}, kWhite).At({0, 1.37f, -0.3f}));
+}
+
+/// A stand by the door, with the officer's cap and a rain cape on it.
+Shape CoatStand() {
+  return Cylinder(0.2f, 0.03f, kCharcoal, 8) + Cylinder(0.025f, 1.75f, kCharcoal, 6) +
+         Rod({0, 1.68f, 0}, {0.16f, 1.8f, 0}, 0.015f, kCharcoal).Around(4) +
+         (Cylinder(0.13f, 0.07f, kNavy, 10) +
+          Cylinder(0.14f, 0.015f, kInk, 10).At({0, -0.005f, 0}) +
+          Block({0.08f, 0.03f, 0.05f}, kGold).At({0, 0.03f, 0.13f}))
+             .At({0.12f, 1.8f, 0}) +
+         Cone(0.22f, 0.08f, 0.9f, Lerp(kNavy, kSky, 0.3f), 8).At({-0.14f, 0.85f, 0});
+}
+
+}  // namespace
+
 void FurnishPoliceBox(const Premises& box) {
   constexpr float kDesk = measures::kDeskHeight;
   const Site officer = box.At(-1.2f, 4.4f, 180);
@@ -145,6 +198,15 @@ void FurnishPoliceBox(const Premises& box) {
   Hang(box.Left(2.4f), {kCat, "迷い猫", kCream, kOrange});
   Hang(box.Left(3.3f), {kSunrise, "交通安全", kWhite, kGreen});
   PottedPlant(box.At(2.9f, 0.7f));
+
+  const Site map = box.Back(-1.2f);
+  map.Add(Box({1.5f, 1.12f, 0.04f}, kPaleWood).At({0, 1.35f, -0.02f}));
+  map.Show(BeatMap(), {0, 1.35f, -0.045f}, {1.4f, 1.05f});
+  FilingCabinet(box.Back(-2.95f));
+  box.At(-2.9f, 0.5f).Add(CoatStand());
+  box.Front(1.2f).Add(Cylinder(0.08f, 0.5f, kRed, 8).At({0, 0, -0.14f}) +
+                      Cylinder(0.03f, 0.1f, kCharcoal, 6).At({0, 0.5f, -0.14f}));
+  Rug(box.At(0, 0.8f), {1.2f, 0.7f}, kSlate, kCharcoal);
 }
 
 }  // namespace town

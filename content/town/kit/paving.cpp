@@ -96,10 +96,19 @@ void Stairs(const Site& site, Vec3 size, Color color) {
   const Shape step = Block({size.x, rise, going}, color).DarkenedBelow(0.78f);
   site.Add(step.At({0, 0, going}).Repeated(steps - 1, {0, rise, going}) +
            step.Scaled({1, 1, 0.5f}).At({0, size.y - rise, size.z - going / 4}));
+  // Its underside is plastered, and its sides are the strings that carry the steps.
+  const Color plaster = Lerp(color, kWhite, 0.6f);
   const Shape ramp = ExtrudeSide({{0, 0}, {size.z, size.y}, {size.z, size.y - 0.4f}, {0, -0.4f}},
-                                 size.x - 0.02f, color.Shaded(0.85f));
+                                 size.x - 0.02f, color.Shaded(0.85f))
+                         .PaintedBy([&](const Vertex& vertex) -> Color {
+                           return vertex.normal.y < -0.3f ? plaster : vertex.color.Unpacked();
+                         });
   site.Add(ramp.At({0, -rise / 2, 0}));
   site.Hull(ramp);
+  const float under = -0.4f - rise / 2 - 0.05f, edge = size.x / 2 - 0.07f;
+  for (const float x : {-edge, edge}) {
+    site.Add(Beam({x, under, 0}, {x, size.y + under, size.z}, {0.14f, 0.12f}, color.Shaded(0.72f)));
+  }
 }
 
 void SwimmingWater(const Site& site, plan::Area area, Color color, float shallows) {

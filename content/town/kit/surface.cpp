@@ -71,17 +71,24 @@ void DrawWireMesh(Drawing& drawing) {
   }
 }
 
+/// A puff of leaves or blossom: a few round lobes, each paler in its middle, so that the crown
+/// reads as soft painted clumps and its cut edge stays whole at any distance.
 std::shared_ptr<Texture> FoliageTexture() {
   Drawing drawing(kPixels, kPixels);
-  RandomSource dice(5);
-  for (int i = 0; i < 150; ++i) {
-    // Dense in the middle, and ragged at the edge.
-    const float angle = 2.4f * i, reach = 58 * std::pow(1 - i / 150.0f, 0.62f);
-    const Vec2 at = Vec2(kPixels / 2.0f) +
-                    Vec2(std::cos(angle), std::sin(angle)) * reach * dice.Between(0.8f, 1.0f);
-    drawing.Fill(Path::Star(at, dice.Between(6.0f, 9.5f), 5),
-                 Color::Grey(dice.Between(0.88f, 1.0f)));
+  const Vec2 middle(kPixels / 2.0f);
+  const auto lobe = [&](Vec2 at, float radius) {
+    drawing.Fill(Path::Circle(at, radius),
+                 Paint::Radial(at - Vec2(0, radius * 0.25f), radius * 1.1f,
+                               {Color::Grey(1), Color::Grey(0.96f), Color::Grey(0.87f)}));
+  };
+  constexpr int kRim = 7;
+  for (int i = 0; i < kRim; ++i) {
+    const float angle = 6.2832f * i / kRim + 0.4f;
+    const float reach = i % 2 ? 31.0f : 27.0f;
+    lobe(middle + Vec2(std::cos(angle), std::sin(angle)) * reach, i % 2 ? 20.0f : 24.0f);
   }
+  lobe(middle + Vec2(-6, 4), 28);
+  lobe(middle + Vec2(7, -6), 22);
   return drawing.ToTexture();
 }
 

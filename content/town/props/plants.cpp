@@ -30,12 +30,13 @@ struct Tree {
       }
       return shape;
     };
-    body += lightUp(Clump(center, radii * 0.78f, shade, light, 6));
+    body += lightUp(Clump(center, radii * 0.78f, shade, light, 8));
     RandomSource dice(body.vertices.size());
     for (int i = 0; i < sprayCount; ++i) {
       const Quat outwards =
           Euler(Degrees(std::asin(0.75f - 1.6f * (i + 0.5f) / sprayCount)), 137.5f * i, 0);
-      const Quat askew = Euler(dice.Between(-55.0f, 55.0f), dice.Between(-55.0f, 55.0f),
+      // Turned well away from the crown, a spray shows its edge as a flat sliver.
+      const Quat askew = Euler(dice.Between(-25.0f, 25.0f), dice.Between(-25.0f, 25.0f),
                                dice.Between(0.0f, 360.0f));
       // Seen from outside only: every layer of sprays is dear on software GL.
       sprays += lightUp(Panel(Vec2(radii.x * 1.2f), light)

@@ -11,6 +11,7 @@ namespace {
 
 constexpr Color kDayHorizon = Color::Hex(0xDCEFF8);
 constexpr Color kDayZenith = Color::Hex(0x5AA5F0);
+constexpr Color kDayGround = Color::Hex(0x9DBE9A);
 constexpr Color kDayAmbient{0.8f, 0.83f, 0.95f};
 constexpr Color kDaySun{0.23f, 0.2f, 0.05f};
 /// The share of the ambient light that is left at intensity 0, so that night stays readable.
@@ -34,6 +35,7 @@ void Atmosphere::MeasureSky() {
   skyTint = Rgb(sky->GetColor("_Tint", Color::Grey(0.5f))) * 2.0f + kFlash * Lighting::flash * 3.0f;
   horizon = Rgb(sky->GetColor("_HorizonColor", kDayHorizon)) * skyTint;
   zenith = Rgb(sky->GetColor("_ZenithColor", kDayZenith)) * skyTint;
+  ground = Rgb(sky->GetColor("_GroundColor", kDayGround)) * skyTint;
 }
 
 void Atmosphere::MeasureSun() {

@@ -30,6 +30,7 @@ struct Atmosphere {
   Vec3 skyTint;
   Vec3 horizon;  // tinted
   Vec3 zenith;
+  Vec3 ground;  // tinted: the land beyond the far clip
   Tones outdoors;
 
   // One entry in each for every lamp that shines; the rest are black.

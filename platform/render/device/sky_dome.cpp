@@ -13,25 +13,63 @@ constexpr const char* kVertex = R"(
 layout(location = 0) in vec3 position;
 layout(location = 2) in vec2 uv;
 uniform mat4 domeToClip;
+uniform mat4 domeTurn;
 uniform vec3 horizon, zenith;
 out vec3 gradient;
+out vec3 toward;
 out vec2 imageAt;
 void main() {
   gl_Position = domeToClip * vec4(position, 1);
   float low = 1. - max(position.y, 0.);
   gradient = mix(zenith, horizon, low * low * low);
+  toward = (domeTurn * vec4(position, 0)).xyz;
   imageAt = uv;
 })";
 
+// Below the horizon lies the rest of the land, too far to be drawn: fields, roofs and roads laid
+// out on the ground in the haze, so that from high up the distance reads as country, not as fog.
 constexpr const char* kFragment = R"(
 uniform sampler2D image;
 uniform vec4 paintTint;
+uniform vec3 horizon, ground;
+uniform vec3 eyeAt;  // x and z, then the height above the ground
 in vec3 gradient;
+in vec3 toward;
 in vec2 imageAt;
 out vec4 pixel;
+
+float Pick(vec2 cell) { return fract(sin(dot(cell, vec2(12.9898, 78.233))) * 43758.5453); }
+
+vec3 Land(vec3 down) {
+  float reach = eyeAt.z / max(-down.y, .002);
+  vec2 at = eyeAt.xy + down.xz * reach;
+  // Blocks of two lots each, in rows that are shifted against each other, with streets between.
+  float row = floor(at.y / 15.);
+  vec2 along = vec2(at.x / 19. + row * .47, at.y / 15.);
+  vec2 block = floor(along), inside = fract(along);
+  float lot = step(.35 + .3 * Pick(block + 7.), inside.x);
+  float pick = Pick(block * 2. + lot);
+  vec3 tone = pick < .32 ? vec3(.9, 1.05, .84)
+            : pick < .5 ? vec3(1.1, .92, .86)
+            : pick < .66 ? vec3(.88, .94, 1.08)
+            : pick < .82 ? vec3(1.05, 1.03, .97) : vec3(.97, 1.02, .93);
+  float street = max(step(inside.x, .07), step(inside.y, .09));
+  tone = mix(tone, vec3(1.08, 1.06, 1.1), street);
+  // Blocks far off melt together, so that they neither shimmer nor stand out.
+  tone = mix(vec3(1), tone, exp(-reach / 420.));
+  float haze = .42 + .58 * (1. - exp(-reach / 300.));
+  return mix(ground * tone, horizon, haze);
+}
+
 void main() {
+  vec3 down = normalize(toward);
+  vec3 behind = gradient;
+  float under = smoothstep(-.005, -.09, down.y);
+  if (down.y < 0.) behind = mix(gradient, Land(down), smoothstep(0., -.025, down.y));
   vec4 paint = texture(image, vec2(imageAt.x, clamp(imageAt.y, .002, .998))) * paintTint;
-  pixel = vec4(gradient * (1. - paint.a) + paint.rgb, 1);
+  // The painting's foot is haze, which would hide the land beneath the hills.
+  paint *= 1. - under;
+  pixel = vec4(behind * (1. - paint.a) + paint.rgb, 1);
 })";
 
 Mesh MakeDome() {
@@ -63,6 +101,9 @@ void SkyDome::Draw(const View& view, const Atmosphere& atmosphere) {
                               Vec3(view.farClip * kDissolveFrom));
   program_.Use();
   program_.Set("domeToClip", view.worldToClip * placed);
+  program_.Set("domeTurn", Compose({}, Euler(0, sky.GetFloat("_Rotation"), 0), Vec3(1)));
+  program_.Set("eyeAt", Vec3(view.position.x, view.position.z, std::max(view.position.y, 1.5f)));
+  program_.Set("ground", atmosphere.ground);
   program_.Set("horizon", atmosphere.horizon);
   program_.Set("zenith", atmosphere.zenith);
   program_.Set("paintTint", sky.texture ? Vec4(atmosphere.skyTint, 1) : Vec4());

@@ -40,6 +40,15 @@ TEST_F(Picture, ThingsDissolveIntoTheSkyBeforeTheFarClip) {
   EXPECT_NEAR(ColorAt({0, 1, 10}).b, sky.b, 0.02f);
 }
 
+TEST_F(Picture, FromHighUpTheLandGoesOnBeyondTheFarClipInsteadOfHaze) {
+  Look({0, 40, 0}, {0, 40, 100});
+  const Color horizon = ColorAt({0, 39, 100});
+  Look({0, 40, 0}, {0, 0, 40});
+  const Color land = ColorAt({0, 0, 40});
+  EXPECT_LT(land.b, horizon.b - 0.06f);
+  EXPECT_GT(land.g, land.b);
+}
+
 TEST_F(Picture, ALargeMeshLosesMostOfItsTrianglesAndNoneThatShow) {
   Shape town;
   for (int x = -60; x <= 60; x += 2) {
