@@ -14,6 +14,7 @@
 #include "npc/modes/npc_move.h"
 #include "npc/population/npc_manager.h"
 #include "npc/routes/agent_manager.h"
+#include "npc/small/keep_room.h"
 #include "npc/small/needs.h"
 #include "npc/talk/npc_talk.h"
 #include "npc/talk/talk_list.h"
@@ -31,6 +32,7 @@ namespace {
 using cast::Model;
 
 constexpr float kBodyRadius = 0.22f;
+constexpr float kSeatedRadius = 0.3f;  // the knees reach out
 constexpr float kBodyHeight = 1.66f;
 constexpr float kTalkRange = 0.9f;
 constexpr float kSightRange = 4;
@@ -102,6 +104,11 @@ void AddModes(NpcBehaviour& npc) {
   walker.npcMove = move;
   walker.anim = root.Get<Animator>();
   walker.agent = AddDisabled<NavAgent>(root);
+
+  auto& room = root.Add<KeepRoom>();
+  room.nb = npc;
+  room.room = root.AddChild("Room").Add<NavObstacle>(kSeatedRadius);
+  room.room->SetEnabled(false);
 }
 
 void BuildNpcModel(Object& root, Model model) {

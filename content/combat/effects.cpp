@@ -223,18 +223,19 @@ void AddEffectPools() {
 }
 
 Object& AddLoveHearts(Object& figure) {
-  Object& hearts = figure.AddChild("Hearts", {0, 1.75f, 0.25f});
+  // They bloom just over the heads and hardly rise, or a close camera shows them over the HUD.
+  Object& hearts = figure.AddChild("Hearts", {0, 1.75f, 0.2f});
   hearts.SetActive(false);
   hearts.Add<HitObjectManager>().particle =
       hearts.Add<ParticleSystem>(ParticleSettings{.duration = 2.5f,
                                                   .burst = 1,
-                                                  .perSecond = 3,
-                                                  .box = {0.4f, 0.1f, 0.3f},
+                                                  .perSecond = 2,
+                                                  .box = {0.3f, 0.04f, 0.2f},
                                                   .coneAngle = 25,
-                                                  .speed = {0.25f, 0.45f},
+                                                  .speed = {0.03f, 0.08f},
                                                   .lifetime = {1.4f},
-                                                  .size = {0.14f, 0.22f},
-                                                  .endSize = 1.5f,
+                                                  .size = {0.1f, 0.15f},
+                                                  .endSize = 1.4f,
                                                   .angle = {-15, 15}},
                                  MaterialOf(Picture::kHeart));
   return hearts;

@@ -13,6 +13,7 @@
 #include "interface/screen/screen_fitting.h"
 #include "interface/screen/screenshots.h"
 #include "platform/kits/touch/touch_controls.h"
+#include "platform/ui/world_canvases.h"
 
 using namespace theme;
 
@@ -59,6 +60,7 @@ Text& AddReading(Object& card, std::string name, Vec2 corner, Icon icon, Color c
 
 void AddStatusCard(UIManager& hud, Object& screen) {
   Object& card = AddPlate(screen, "Status", At(kTopLeft, {10, 8}, {212, 76}), kGlass, 14).Owner();
+  card.Add<KeepsBubblesOut>();
   AddPicture(card, "Heart", At(kTopLeft, {9, 8}, {18, 18}), SpriteOf(Icon::kHeart), kAccent);
   hud.lifeGage = AddGauge(card, "Life", At(kTopLeft, {31, 10}, {171, 14}), Color::Hex(0x7BE0A3));
   hud.lifeGage->SetValue(1);
@@ -77,6 +79,7 @@ void AddStatusCard(UIManager& hud, Object& screen) {
 void AddMenu(UIManager& hud, Object& screen) {
   Object& menu = AddGrid(screen, "Menu", At(kTopRight, {10, 8}, {6 * 66 - 4, 48}), {60, 48});
   menu.Get<GridLayout>()->spacing = {4, 4};
+  menu.Add<KeepsBubblesOut>();
   const auto add = [&](const Words& words, Icon icon) -> Button& {
     Button& button = AddButton(menu, words.english, words, {}, Tone::kGlass);
     AddIcon(button, SpriteOf(icon), true);

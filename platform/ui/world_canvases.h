@@ -2,10 +2,23 @@
 
 #include <span>
 
+#include <vector>
+
 #include "platform/core/math.h"
+#include "platform/scene/object.h"
 
 class Canvas;
 class Object;
+
+/// Keeps the speech bubbles in the world from being drawn over its object's place on the screen:
+/// one that would cover it sinks below it.
+class KeepsBubblesOut : public Component {
+ public:
+  void OnEnabled() override;
+  void OnDisabled() override;
+
+  static const std::vector<const KeepsBubblesOut*>& All();
+};
 
 /// A canvas in the world, and where it is drawn.
 struct PlacedCanvas {
@@ -14,5 +27,6 @@ struct PlacedCanvas {
   Mat4 toWorld;
 };
 
-/// Those near enough to read, from far to near. Valid until the next call.
+/// Those near enough to read, from far to near. Valid until the next call. The screen's keep-outs
+/// count only when the eye is a camera.
 std::span<const PlacedCanvas> PlaceWorldCanvases(const Object& eye);

@@ -11,6 +11,8 @@
 #include "interface/labels/up_move_text.h"
 #include "platform/assets/assets.h"
 #include "platform/render/camera.h"
+#include "platform/render/screen.h"
+#include "platform/ui/ui.h"
 #include "platform/ui/world_canvases.h"
 #include "tests/support/stage.h"
 
@@ -139,6 +141,39 @@ TEST_F(Hud, TheFartherOfTwoLabelsInLineIsLiftedClearOfTheNearer) {
   ASSERT_EQ(placed.size(), 2u);
   EXPECT_GT(TransformPoint(placed[0].toWorld, {}).y, 0.15f);
   EXPECT_EQ(TransformPoint(placed[1].toWorld, {}).y, 0);
+}
+
+TEST_F(Hud, BubblesSinkBelowTheButtonsAlongTheTopOfTheScreenInsteadOfClimbingOverThem) {
+  Object& screen = Object::Create("Screen");
+  screen.Add<Canvas>();
+  Object& buttons = screen.AddChild("Buttons");
+  Widget& band = buttons.Add<Widget>();
+  band.anchorMin = {0, 1};
+  band.anchorMax = {1, 1};
+  band.pivot = {0.5f, 1};
+  band.size = {0, 90};
+  buttons.Add<KeepsBubblesOut>();
+  Frames();
+
+  const Camera& camera = *FollowCamera().Get<Camera>();
+  const float bandBottom = Ui::PixelAreaOf(buttons).min.y / Screen::Size().y;
+  // Both start with their feet on the band's lower edge, the farther one in line behind.
+  const Vec3 edge = camera.ViewportToWorld({0.5f, bandBottom, 1});
+  for (const float distance : {2.0f, 2.8f}) {
+    OperationText& label = Make<OperationText>("UI/OperationText");
+    label.Owner().SetPosition(FollowCamera().Position() +
+                              (edge - FollowCamera().Position()) * distance);
+    label.SetText("Hello");
+  }
+  Frames();
+  const auto placed = PlaceWorldCanvases(FollowCamera());
+  ASSERT_EQ(placed.size(), 2u);
+  const auto height = [&](const PlacedCanvas& bubble, float y) {
+    return camera.WorldToViewport(TransformPoint(bubble.toWorld, {0, y, 0})).y;
+  };
+  const PlacedCanvas &farther = placed[0], &nearer = placed[1];
+  EXPECT_LT(height(nearer, 10), bandBottom);
+  EXPECT_LT(height(farther, 10), height(nearer, 0));
 }
 
 TEST_F(Hud, RisingTextsComeHalfASecondApartAndLeaveNothingBehind) {

@@ -52,6 +52,30 @@ TEST_F(Routes, ALoopGoesRoundAndARandomLoopNeverRepeatsAPoint) {
   EXPECT_EQ(visits(randomLoop).size(), 7u);
 }
 
+TEST_F(Routes, AWalkerGoesRoundSomebodySeatedInItsWayAndNobodySharesTheSeat) {
+  Object& seat = AddSeat("Bench", {});
+  NpcBehaviour& sitter = AddNpc({-1, 0, 0});
+  Schedule(sitter, {Entry(Stay, sitter, {seat})});
+  ASSERT_TRUE(WaitUntil([&] { return sitter.actionMode == ActionMode::STAY; }));
+
+  // The other is sent to the same seat, and then straight across it.
+  NpcBehaviour& walker = AddNpc({0, 0, -4});
+  Schedule(walker, {Entry(Stay, walker, {seat})});
+  Wait(4);
+  EXPECT_NE(walker.actionMode, ActionMode::STAY);
+  EXPECT_GT(Distance(walker.Owner().Position(), sitter.Owner().Position()), 0.45f);
+
+  Object& across = AddSpot("Across", {0, 0, 4});
+  Schedule(walker, {Entry(Stay, walker, {across})});
+  float nearest = kInfinity;
+  EXPECT_TRUE(WaitUntil([&] {
+    nearest = std::min(nearest, Distance(walker.Owner().Position(), sitter.Owner().Position()));
+    return Distance(walker.Owner().Position(), across.Position()) < 0.1f;
+  }));
+  EXPECT_GT(nearest, 0.45f);
+  EXPECT_EQ(sitter.actionMode, ActionMode::STAY);
+}
+
 TEST_F(Routes, AFollowerWhoseTargetVanishesOnTheWayFindsThePlayerAgain) {
   NpcBehaviour& npc = AddNpc({-5, 0, 0});
   Object& rider = Object::Create("Rider");

@@ -11,6 +11,7 @@
 #include "platform/ui/graphic.h"
 #include "player/actions/action_handler.h"
 #include "player/stats/status_manager.h"
+#include "tests/support/fighting.h"
 #include "tests/support/playtest.h"
 #include "tests/support/townspeople.h"
 
@@ -98,6 +99,9 @@ TEST(Talking, AStrangerBecomesALover) {
   game.Wait(2);
   EXPECT_LT(Distance(npc.Owner().Position(), game.PlayerObject().Position()), 0.45f);
   game.Shot("kiss");
+  const Vec3 between = (npc.Owner().Position() + game.PlayerObject().Position()) * 0.5f;
+  const Vec3 aside = Normalized(Cross(kUp, npc.Owner().Position() - between)) * 2.2f;
+  ShotFrom("kiss_side", between + aside + kUp * 1.5f, between + kUp * 1.3f);
   game.Wait(4);
   for (const Mission mission :
        {Mission::kLover, Mission::kKiss, Mission::kBorrowMoney, Mission::kExchangeSns}) {

@@ -169,7 +169,7 @@ TEST(Townspeople, EveryoneKeepsTheirTimeTableForAWholeDay) {
          plan::kGym.front.ToWorld(plan::Spot{{0, 0, 5}}));
   lookIn(cast::StartOf(Period::kLunch) + 10, "lunch",
          plan::kCafe.front.ToWorld(plan::Spot{{-2, 0, 5.5f}, 115}));
-  lookIn(cast::StartOf(Period::kClubs) + 15, "pool", {{-40, 0, 76}, 320});
+  lookIn(cast::StartOf(Period::kClubs) + 15, "pool", {{-41.8f, 0, 75.5f}, 12});
   lookIn(cast::StartOf(Period::kStroll) + 40, "stroll", {{-20, 0, 5}, 95});
   liveUntil(kMidnight + 10);
 

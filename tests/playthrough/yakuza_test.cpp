@@ -48,7 +48,7 @@ TEST_F(Yakuza, ACarelessPlayerIsBeaten) {
   game.WalkTo(Vec3(90, 0, -92), 1.5f);
   game.Wait(3);
   const Vec3 here = game.PlayerObject().Position();
-  ShotFrom("surrounded", here + Vec3(3, 2.2f, -5), here + kUp);
+  ShotFrom("surrounded", here + Vec3(2, 3.5f, -5), here + kUp);
   game.WaitForText("GAME OVER", 30);
 }
 

@@ -39,10 +39,11 @@ ClipPtr Offended() {
 /// A short peck, with the hands behind the back, and then a shy sway.
 ClipPtr Peck() {
   const Stance shy = Stand().Arm(Both, BehindBack()).Head(8, 0, 6);
-  const Stance leaning = shy.Shifted(0, 0.03f, 0.04f)
-                             .Pelvis(9)
-                             .Back(9)
-                             .Head(-24, 0, 8)
+  // Only the faces meet: the two stand 0.4 m apart, and the hips draw back as the head goes in.
+  const Stance leaning = shy.Shifted(0, 0.02f, -0.04f)
+                             .Pelvis(7)
+                             .Back(6)
+                             .Head(-18, 0, 8)
                              .Leg(Both, Planted(0.07f, 0, 22));
   const Stance glad = shy.Head(6).Leg(L, Planted(0.05f, -0.2f, 40));
   return Once({{0, shy},
