@@ -67,7 +67,7 @@ class Wardrobe : public testing::Test {
 
 TEST_F(Wardrobe, EveryModelComesDressedAndWithinBudget) {
   for (const PlayerModel& model : kPlayerModels) {
-    const PartsConfig& parts = Dress(model.type, {.brevSkirtNum = 1});
+    const PartsConfig& parts = Dress(model.type, {.hair = model.hair, .brevSkirtNum = 1});
     EXPECT_EQ(parts.avatarOptionManager->hairHandle.size(), 1u) << model.name;
     ExpectWithinBudget();
     AddFigure();
