@@ -29,7 +29,7 @@ inline constexpr Region kShoe{{400, 236}, {108, 56}, {-0.08f, 0}, {0.18f, 0.135f
 inline constexpr Region kSleeve{{4, 300}, {72, 168}, {0, 0.78f}, {1, 1.33f}};
 inline constexpr Region kTrouser{{84, 300}, {72, 168}, {0, 0.05f}, {1, 0.92f}};
 inline constexpr Region kLeg{{164, 300}, {24, 168}, {0, 0.05f}, {1, 0.55f}};
-inline constexpr Region kSkirt{{196, 300}, {312, 168}, {0, 0.48f}, {1, 1.05f}};
+inline constexpr Region kSkirt{{196, 300}, {312, 168}, {0, 0.44f}, {1, 1.05f}};
 // From the outer edge at 0 to the neck at 1.
 inline constexpr Region kCollar{{452, 152}, {56, 76}, {0, 0}, {1, 1}};
 

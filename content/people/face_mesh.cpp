@@ -61,14 +61,15 @@ Mien MienOf(Expression expression) {
               .mouthSize = {0.7f, 0.8f}};
     case Fun:
       return {.squint = 0.15f, .browLift = 0.002f, .mouth = Mouth::kLaugh, .mouthSize = {1, 0.7f}};
+    // The eyes go as far as they can, so that the glance reads from across a room.
     case LookUp:
-      return {.gaze = {0, 0.004f}, .browLift = 0.003f};
+      return {.squint = -0.1f, .gaze = {0, 0.0065f}, .browLift = 0.007f};
     case LookDown:
-      return {.squint = 0.12f, .gaze = {0, -0.004f}, .browLift = -0.003f};
+      return {.squint = 0.38f, .gaze = {0, -0.006f}, .browLift = -0.003f};
     case LookLeft:
-      return {.gaze = {-0.006f, 0}};
+      return {.squint = 0.06f, .gaze = {-0.0088f, 0}, .browTurn = 6};
     case LookRight:
-      return {.gaze = {0.006f, 0}};
+      return {.squint = 0.06f, .gaze = {0.0088f, 0}, .browTurn = 6};
     case Blink_L:
       return {.left = Eye::kShut};
     case Blink_R:

@@ -3,6 +3,7 @@
 #include "avatar/look/face_controller.h"
 #include "avatar/parts/parts_config.h"
 #include "content/people/looks.h"
+#include "content/people/skirt_hang.h"
 #include "foundation/text/text_localizer.h"
 #include "platform/render/renderer.h"
 
@@ -133,6 +134,7 @@ std::pair<Object&, Object&> Dress(Object& figure, const Look& look) {
 
 NetworkPlayer& AddSkeleton(Object& root, CharaType type) {
   PhysiqueOf(type).BuildSkeleton(root);
+  root.Add<SkirtHang>().Fit();
   auto& identity = root.Add<NetworkPlayer>();
   identity.charaType = type;
   identity.sex = SexOf(type);

@@ -9,16 +9,17 @@
 struct PlayerModel {
   std::string_view name;
   NetworkPlayer::CharaType type;
+  int hair = 0;  // the hairstyle that the avatar editor first shows on it, so that each is somebody
 };
 
 /// In the order of the avatar editor. The first is the default.
 inline constexpr std::array<PlayerModel, 6> kPlayerModels{{
     {"f02_blazer_010_h", NetworkPlayer::CharaType::AOI},
-    {"f05_blazer_030_h", NetworkPlayer::CharaType::SATOMI},
+    {"f05_blazer_030_h", NetworkPlayer::CharaType::SATOMI, 1},
     {"m01_blazer_000_h", NetworkPlayer::CharaType::TAICHI},
-    {"YUI_BaseAvatar", NetworkPlayer::CharaType::YUI},
-    {"TORU_BaseAvatar", NetworkPlayer::CharaType::TORU},
-    {"BREVAN_BaseAvatar", NetworkPlayer::CharaType::BREVAN},
+    {"YUI_BaseAvatar", NetworkPlayer::CharaType::YUI, 2},
+    {"TORU_BaseAvatar", NetworkPlayer::CharaType::TORU, 1},
+    {"BREVAN_BaseAvatar", NetworkPlayer::CharaType::BREVAN, 4},
 }};
 
 /// What a figure carries for later, hidden: skin-bone outfits and the editable uniform.

@@ -82,9 +82,9 @@ void SculptArms(Sculpt& sculpt, const Physique& physique, float top) {
   });
 }
 
-void SculptShins(Sculpt& sculpt, const Physique& physique) {
+void SculptShins(Sculpt& sculpt, const Physique& physique, float hemY) {
   sculpt.Mirrored([&] {
-    sculpt.Loft(sculpt.Span(physique.leg, kShortsHemY + 0.03f, 0), sculpt.Pick(8, 4),
+    sculpt.Loft(sculpt.Span(physique.leg, hemY + 0.03f, 0), sculpt.Pick(8, 4),
                 {atlas::Unrolled(atlas::kLeg), LegSkin});
   });
 }

@@ -8,8 +8,8 @@ namespace people {
 void SculptHead(Sculpt& sculpt, const Physique& physique);
 /// Both arms from `top` down, with their hands.
 void SculptArms(Sculpt& sculpt, const Physique& physique, float top);
-/// Both legs from the hem of the shorts down.
-void SculptShins(Sculpt& sculpt, const Physique& physique);
+/// Both legs below a hem at `hemY`, reaching a little up inside it.
+void SculptShins(Sculpt& sculpt, const Physique& physique, float hemY = kShortsHemY);
 
 /// Turns the normals of the face towards the sky, so that it is lit or shaded as a whole.
 Vec3 FaceNormal(Vec3 position, Vec3 normal);

@@ -75,6 +75,7 @@ Object& AddPreview(Object& pivot, const PlayerModel& model) {
   const bool woman = figure.Get<NetworkPlayer>()->sex == NetworkPlayer::Sex::FEMALE;
   AddAnimator(figure, woman ? controllers::kWoman : controllers::kMan);
   auto& worn = figure.Add<AvatarValue>();
+  worn.hairNum = model.hair;
   worn.vrmAnimeFaceNum = kNoPart;
   figure.Get<PartsConfig>()->avatarValue = worn;
   return figure;

@@ -241,17 +241,17 @@ void SculptGlasses(Sculpt& sculpt, Glasses glasses) {
   });
 }
 
-/// Under a hat, the band goes round the back of the head.
+/// Under a hat the band is out of sight beneath it, and only the muffs show.
 void SculptHeadphones(Sculpt& sculpt, bool hatted) {
-  const Surface plastic =
-      hatted ? Plain(kWhite).At({0, -0.052f, -0.02f}, {-95, 0, 0}) : Plain(kWhite);
   sculpt.Mirrored([&] {
-    std::vector<Bead> band;
-    for (int i = 0, steps = sculpt.Pick(5, 2); i <= steps; ++i) {
-      const float angle = Radians(105.0f * i / steps);
-      band.push_back({{0.129f * std::sin(angle), 0.133f * std::cos(angle), 0}, 0.007f});
+    if (!hatted) {
+      std::vector<Bead> band;
+      for (int i = 0, steps = sculpt.Pick(5, 2); i <= steps; ++i) {
+        const float angle = Radians(105.0f * i / steps);
+        band.push_back({{0.129f * std::sin(angle), 0.133f * std::cos(angle), 0}, 0.007f});
+      }
+      sculpt.Tube(band, 4, Plain(kWhite), kForward, 2);
     }
-    sculpt.Tube(band, 4, plastic, kForward, 2);
     sculpt.Ball({0.118f, -0.052f, 0}, {0.026f, 0.046f, 0.042f}, sculpt.Pick(8, 4), Plain(kTeal));
   });
 }

@@ -430,7 +430,7 @@ void Dyer::Skirt() {
   drawing_.Scale({1 / kGirth, 1});
   Weave(dye_.bottomPattern, dye_.bottom, kGirth);
   if (dye_.bottomPattern == Pattern::kPlain && cut_.bottom != Bottom::kStraight) {
-    drawing_.Fill(Band(0.552f, 0.566f), dye_.trim);
+    drawing_.Fill(Band(0.512f, 0.526f), dye_.trim);
   }
   for (int i = 0; cut_.bottom == Bottom::kPleats && i <= kPleats; ++i) {
     const float x = kGirth * i / kPleats;

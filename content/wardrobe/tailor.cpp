@@ -8,7 +8,9 @@ namespace {
 using atlas::Flat;
 using atlas::Swatch;
 
-constexpr float kSkirtHemY = 0.515f;
+constexpr float kSkirtHemY = 0.475f;  // at the knee, below the hem of the body's own shorts
+// The shorts under a skirt end above its hem, so that they never peep out below it.
+constexpr float kUnderSkirtHemY = kSkirtHemY + 0.04f;
 constexpr float kLoose = 0.013f;  // what a top that hangs over the waistband adds at its hem
 
 /// Sews the pieces of one cut on one body.
@@ -92,7 +94,11 @@ void Sewing::Hemmed(Profile profile, int sides, const Surface& surface) {
 void Sewing::AddFlesh() {
   SculptHead(sculpt_, physique_);
   SculptArms(sculpt_, physique_, cut_.CuffY() + 0.03f);
-  if (cut_.bottom == Bottom::kShorts || cut_.HasSkirt()) SculptShins(sculpt_, physique_);
+  if (cut_.HasSkirt()) {
+    SculptShins(sculpt_, physique_, kUnderSkirtHemY);
+  } else if (cut_.bottom == Bottom::kShorts) {
+    SculptShins(sculpt_, physique_);
+  }
 }
 
 void Sewing::AddTop() {
@@ -253,8 +259,9 @@ void Sewing::AddBottom() {
 /// Under a skirt, these are the shorts.
 void Sewing::TrouserLeg() {
   const bool longLegs = cut_.bottom == Bottom::kTrousers || cut_.bottom == Bottom::kWideTrousers;
-  const float hem =
-      longLegs ? (cut_.shoes == Shoes::kBoots ? 0.24f : kAnkleY + 0.005f) : kShortsHemY - ease_;
+  const float hem = longLegs          ? (cut_.shoes == Shoes::kBoots ? 0.24f : kAnkleY + 0.005f)
+                    : cut_.HasSkirt() ? kUnderSkirtHemY
+                                      : kShortsHemY - ease_;
   const float margin = cut_.HasSkirt() ? 0.006f : 0.002f + ease_ * 0.75f;
   Profile leg = sculpt_.Span(Grown(physique_.leg, margin), cut_.HasSkirt() ? 0.8f : 0.9f, hem);
   for (Ring& ring : leg) {

@@ -23,13 +23,25 @@ void RegisterDye(const std::string& key, Cut cut, Dye dye, Color skin) {
   Assets::Register<Material>(key, [=] { return DyeClothes(cut, dye, skin); });
 }
 
+/// The college's uniforms are the same for all, but the socks and shoes under them are one's own.
+Dye WornBy(CharaType type, Dye dye) {
+  const Dye usual;
+  if (type != CharaType::SATOMI) return dye;
+  if (dye.socks == usual.socks && dye.sockHeight == usual.sockHeight) {
+    dye.socks = palette::kWhite;
+    dye.sockHeight = 0.24f;
+  }
+  if (dye.shoes == usual.shoes) dye.shoes = palette::kCharcoal;
+  return dye;
+}
+
 void RegisterUniformModel(CharaType type) {
   for (const Uniform uniform : UniformsOf(type)) {
     const UniformDesign design = DesignOf(uniform, SexOf(type));
     RegisterBody(type, MeshKey(type, uniform), design.cut);
     for (size_t i = 0; i < design.dyes.size(); ++i) {
-      RegisterDye(MeshKey(type, uniform) + UniformSuffix(i), design.cut, design.dyes[i],
-                  SkinOf(type));
+      RegisterDye(MeshKey(type, uniform) + UniformSuffix(i), design.cut,
+                  WornBy(type, design.dyes[i]), SkinOf(type));
     }
   }
   int option = 0;

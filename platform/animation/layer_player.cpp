@@ -78,6 +78,59 @@ void BorrowLegs(Pose& action, const Pose& walk, float share) {
   action[Bone::Spine] = Inverse(action[Bone::Hips]) * spine;
 }
 
+/// The hips and the tops of the thighs, with a skirt's flare, in the frame of the hips: how far
+/// inside a point lies, below 1, and the way out.
+struct Hipline {
+  static constexpr float kHalfWidth = 0.17f, kFront = 0.12f, kBack = 0.14f;  // metres
+  static constexpr float kLowest = -0.28f, kHighest = 0.15f;
+
+  static float Depth(Vec3 point) {
+    if (point.y < kLowest || point.y > kHighest) return 1;
+    const float x = point.x / kHalfWidth, z = point.z / (point.z < 0 ? kBack : kFront);
+    return x * x + z * z;
+  }
+  static Vec3 Out(Vec3 point) {
+    const float depth = point.z < 0 ? kBack : kFront;
+    return Normalized(Vec3(point.x / (kHalfWidth * kHalfWidth), 0, point.z / (depth * depth)));
+  }
+};
+
+/// Swings an arm about its shoulder, just as far as its fingertips need to come out of the hips the
+/// nearest way, and no further than `most` degrees.
+void ClearHips(Pose& pose, Bone shoulder, Bone upperArm, Bone fingers, float most) {
+  constexpr float kStep = 2;  // degrees
+  const Vec3 fingertips{0, -0.05f, 0};
+  const Quat hips = pose.RotationOf(Bone::Hips);
+  const auto inHips = [&](Vec3 point) { return Inverse(hips) * (point - pose.hips); };
+  const auto tip = [&] {
+    return inHips(pose.PositionOf(fingers) + pose.RotationOf(fingers) * fingertips);
+  };
+  const Vec3 start = tip();
+  if (Hipline::Depth(start) >= 1) return;
+  const Vec3 axis = Cross(start - inHips(pose.PositionOf(upperArm)), Hipline::Out(start));
+  if (LengthSquared(axis) < 1e-8f) return;
+  const Quat above = pose.RotationOf(shoulder);
+  const Quat worn = pose[upperArm];
+  for (float angle = kStep; angle <= most; angle += kStep) {
+    const Quat swing = hips * AngleAxis(angle, axis) * Inverse(hips);
+    pose[upperArm] = Inverse(above) * swing * above * worn;
+    if (Hipline::Depth(tip()) >= 1) return;
+  }
+}
+
+/// Cross-fades `pose` towards `newer`, by `fade` from 0 to 1. Each joint turns the shortest way,
+/// which can take a hand through the hips, as from behind the back to the front: such a hand goes
+/// round them, with its arm swung out for the moment it needs and never at either end.
+void FadeTowards(Pose& pose, const Pose& newer, float fade) {
+  constexpr float kMostSwing = 50;  // degrees, halfway through a fade
+  const float share = Smooth(fade);
+  pose.BlendTowards(newer, share);
+  const float most = kMostSwing * std::min(1.0f, 4 * std::min(share, 1 - share));
+  if (most < 1) return;
+  ClearHips(pose, Bone::LeftShoulder, Bone::LeftUpperArm, Bone::LeftFingers, most);
+  ClearHips(pose, Bone::RightShoulder, Bone::RightUpperArm, Bone::RightFingers, most);
+}
+
 }  // namespace
 
 LayerPlayer::LayerPlayer(const AnimatorLayer& layer) : weight(layer.weight), layer_(&layer) {
@@ -147,7 +200,7 @@ void LayerPlayer::LayOver(Pose& pose, const Parameters& parameters, float walkin
   for (int i = 1; i < count_; ++i) {
     Pose newer = below;
     show(playbacks_[i], newer);
-    pose.BlendTowards(newer, Smooth(playbacks_[i].fade));
+    FadeTowards(pose, newer, playbacks_[i].fade);
   }
 }
 

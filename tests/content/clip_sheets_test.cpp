@@ -265,4 +265,37 @@ TEST_F(ClipSheets, Poses) {
                  {"Dance5", 12, 10}});
 }
 
+/// Hands that rest behind the back come round the hips when the pose changes, not through them.
+TEST_F(ClipSheets, PoseFadesTakeTheHandsRoundTheHips) {
+  Cast(controllers::kWoman);
+  animator->speed = 1;
+  animator->SetEnabled(true);
+  // Nearer than this to the middle of the hips, across, a hand at their height is inside them.
+  constexpr float kInside = 0.1f;  // metres
+  const auto inside = [&](Bone fingers) {
+    const Object& hips = *animator->BoneObject(Bone::Hips);
+    const Vec3 at =
+        Inverse(hips.Rotation()) * (animator->BoneObject(fingers)->Position() - hips.Position());
+    return at.y > -0.28f && at.y < 0.1f && Length(Vec3(at.x, 0, at.z)) < kInside;
+  };
+  for (const char* from : {"FemaleStand3", "FemaleStand16"}) {
+    for (const char* to : {"FemaleStand4", "FemaleStand0", "FemaleStand9", "EverydayLife3"}) {
+      animator->Play(from, 12);
+      studio.Frames(2);
+      // A hand that the pose holds in front of the hips is free to stay there.
+      const bool leftFree = inside(Bone::LeftFingers), rightFree = inside(Bone::RightFingers);
+      animator->CrossFade(to, 0.3f, 12);
+      for (int step = 0; step < 10; ++step) {
+        EXPECT_TRUE(leftFree || !inside(Bone::LeftFingers)) << from << " to " << to << ", " << step;
+        EXPECT_TRUE(rightFree || !inside(Bone::RightFingers))
+            << from << " to " << to << ", " << step;
+        const Vec3 hips(0, 0.9f, 0);
+        studio.Look(hips + Euler(-8, step % 2 ? 140 : 220, 0) * kForward * 2.6f, hips, 24);
+        studio.AddToSheet(200, 220);
+      }
+    }
+  }
+  studio.SaveSheet("pose_fades", 10);
+}
+
 }  // namespace

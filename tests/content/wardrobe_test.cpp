@@ -67,7 +67,7 @@ class Wardrobe : public testing::Test {
 
 TEST_F(Wardrobe, EveryModelComesDressedAndWithinBudget) {
   for (const PlayerModel& model : kPlayerModels) {
-    const PartsConfig& parts = Dress(model.type, {.brevSkirtNum = 1});
+    const PartsConfig& parts = Dress(model.type, {.hair = model.hair, .brevSkirtNum = 1});
     EXPECT_EQ(parts.avatarOptionManager->hairHandle.size(), 1u) << model.name;
     ExpectWithinBudget();
     AddFigure();
@@ -274,6 +274,30 @@ TEST_F(Wardrobe, FixedFiguresAreComplete) {
     }
   }
   studio.SaveSheet("roles", 9);
+}
+
+TEST_F(Wardrobe, ASkirtFollowsASeatedThighButLagsWellBelowKneesThatComeUp) {
+  Dress(AOI);
+  Object& thigh = *person->Descendant("RightUpperLeg");
+  const Object& skirt = *person->Descendant("RightSkirt");
+  const Object& knee = *person->Descendant("RightLowerLeg");
+  const auto hemBelowKnee = [&] { return knee.Position().y - skirt.Position().y; };
+  const auto hemAlongThigh = [&] {
+    return AngleBetween(thigh.Rotation() * -kUp, skirt.Position() - thigh.Position());
+  };
+  // Sitting: the hem lies along the lap.
+  thigh.SetLocalEuler({-90, 0, 0});
+  studio.Frames(1);
+  EXPECT_LT(hemAlongThigh(), 1);
+  // Knees to the chest, as in a squat or a tumble: the hem stays down round the seat.
+  thigh.SetLocalEuler({-150, 0, 0});
+  studio.Frames(1);
+  EXPECT_GT(hemAlongThigh(), 20);
+  EXPECT_GT(hemBelowKnee(), 0.25f);
+  // Back to standing, it hangs from the thigh as before.
+  thigh.SetLocalEuler({});
+  studio.Frames(1);
+  EXPECT_LT(hemAlongThigh(), 1);
 }
 
 }  // namespace
