@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "combat/guns/aim_handler.h"
+#include "combat/guns/gun_weapon.h"
 #include "combat/props/object_manager.h"
 #include "content/cast/roster.h"
 #include "content/town/town_plan.h"
@@ -11,7 +12,9 @@
 #include "platform/assets/assets.h"
 #include "platform/kits/decals/decal_pool.h"
 #include "platform/kits/destructible/destructible.h"
+#include "platform/physics/collider.h"
 #include "platform/physics/rigid_body.h"
+#include "platform/render/line_renderer.h"
 #include "player/items/inventory.h"
 #include "player/stats/status_manager.h"
 #include "tests/support/fighting.h"
@@ -48,6 +51,17 @@ class Guns : public testing::Test {
     return *crate.Get<ObjectManager>();
   }
 
+  /// One straight beam, from the end of the barrel to the face of what it hits.
+  static void ExpectBeamFromMuzzleTo(const Object& target) {
+    const Ref<AimHandler> aim = Player<AimHandler>();
+    ASSERT_TRUE(aim->beamGO);
+    const std::vector<Vec3>& points = aim->beamGO->Get<LineRenderer>()->points;
+    ASSERT_EQ(points.size(), 2u);
+    EXPECT_LT(Distance(points.front(), aim->gun->muzzle->Position()), 0.01f);
+    const Bounds box = target.Get<Collider>()->WorldBounds();
+    EXPECT_LT(Distance(glm::clamp(points.back(), box.min, box.max), points.back()), 0.05f);
+  }
+
   Playtest game;
 };
 
@@ -60,6 +74,7 @@ TEST_F(Guns, EachGunHitsWhatItIsAimedAt) {
     game.Hold("X");
     EXPECT_TRUE(game.Happens([&] { return target.hp < before; }, 3)) << gun;
     game.Frames(gun == "M4" ? 8 : 3);
+    if (gun == "BeamGun") ExpectBeamFromMuzzleTo(target.Owner());
     game.Shot(gun);
     ShotFrom(gun + "_from_the_side", kFiringLine + Vec3(5, 1.6f, 0.5f),
              kFiringLine + Vec3(0, 1.1f, 2));
