@@ -39,6 +39,9 @@ constexpr float kSecondsOnTheGround = 12;
 constexpr int kOfficerLooks = 2;
 constexpr int kCivilianLooks = 6;
 constexpr char kPoliceCarKey[] = "Enemy/PoliceCar";
+// Back towards the wrist and down from the middle of the fist, in the pistol's own space: the
+// fingers close round the grip there, and the slide lies along the top of the hand.
+constexpr Vec3 kPistolSeat{0, -0.02f, -0.035f};
 
 std::string OfficerKey(int look) { return fmt::format("Enemy/Officer{}", look); }
 std::string CivilianKey(int look) { return fmt::format("Civilian{}", look); }
@@ -82,11 +85,12 @@ class Holster : public Component {
 /// Returns its muzzle.
 Object& AddPistol(Object& root) {
   const Shape pistol =
-      shape::Box({0.03f, 0.1f, 0.045f}, palette::kDarkWood, 0.006f).Turned(Vec3(12, 0, 0)) +
-      shape::Box({0.032f, 0.04f, 0.19f}, palette::kCharcoal, 0.006f).At({0, 0.06f, 0.06f});
+      (shape::Box({0.03f, 0.1f, 0.045f}, palette::kDarkWood, 0.006f).Turned(Vec3(12, 0, 0)) +
+       shape::Box({0.032f, 0.04f, 0.19f}, palette::kCharcoal, 0.006f).At({0, 0.06f, 0.06f}))
+          .At(kPistolSeat);
   Object& held = PutInHand(root, pistol);
   root.Add<Holster>().pistol = held.Get<Renderer>();
-  return held.AddChild("Muzzle", {0, 0.06f, 0.16f});
+  return held.AddChild("Muzzle", kPistolSeat + Vec3(0, 0.06f, 0.16f));
 }
 
 AudioSource& AddGunshot(Object& root) {
