@@ -19,6 +19,8 @@ using namespace theme;
 
 namespace {
 
+constexpr float kTickerFoot = 12;
+
 /// Under the status card, clear of the stick.
 const Place kLeftColumn = At(kTopLeft, {22, 98}, {230, 185});
 
@@ -39,6 +41,26 @@ class StandIn : public Component {
 std::vector<Ref<Canvas>> PlayCanvases(const UIManager& hud) {
   return {hud.mainPanel->GetInParents<Canvas>(), hud.controlPanel->Get<Canvas>()};
 }
+
+/// Keeps a text at the foot of the screen clear of whatever gauges are showing there.
+class ClearOfGauges : public Component {
+ public:
+  struct Gauges {
+    Ref<Object> screen;
+    float top;
+  };
+  std::vector<Gauges> gauges;
+  float rest = 0;  // above the bottom edge, with nothing under it
+  float gap = 8;
+
+  void OnAfterFrame() override {
+    float bottom = rest;
+    for (const auto& [screen, top] : gauges) {
+      if (screen && screen->Active()) bottom = std::max(bottom, top + gap);
+    }
+    Get<Widget>()->position.y = bottom;
+  }
+};
 
 Text& Hidden(Text& text) {
   text.SetEnabled(false);
@@ -112,7 +134,7 @@ void AddTexts(UIManager& hud, Object& screen) {
   hud.statusText = SwitchedOff(AddNotice(screen, "StatusText", "", kLeftColumn, 14, kTopLeft));
   hud.horseManual = AddRideHelp(hud, "HorseManual", "");
   hud.speedMeter = Hidden(
-      AddNotice(screen, "Speed", "", At(kBottomRight, {205, 62}, {130, 60}), 22, kBottomRight));
+      AddNotice(screen, "Speed", "", At(kBottomRight, {205, 80}, {130, 60}), 22, kBottomRight));
   hud.ammo =
       Hidden(AddNotice(screen, "Ammo", "", At(kBottomRight, {90, 262}, {130, 36}), 16, kRightSide));
 
@@ -121,9 +143,11 @@ void AddTexts(UIManager& hud, Object& screen) {
 
   // It is read over any window.
   Object& ticker = AddScreen("Messages", Order::kGameOver);
-  Text& message = AddNotice(ticker, "Message", "", At(kBottom, {0, 12}, {470, 40}), 14, kBottom);
+  Text& message =
+      AddNotice(ticker, "Message", "", At(kBottom, {0, kTickerFoot}, {470, 40}), 14, kBottom);
   message.plateColor = kAccent.Shaded(0.92f).WithAlpha(0.95f);
   message.bold = true;
+  message.Owner().Add<ClearOfGauges>().rest = kTickerFoot;
   hud.message = Hidden(message);
 }
 
@@ -195,4 +219,8 @@ Button& MenuButton(const UIManager& hud, std::string_view name) {
 
 Text& AddRideHelp(UIManager& hud, std::string name, Words words) {
   return Hidden(AddNotice(*hud.mainPanel, std::move(name), words, kLeftColumn, 13, kTopLeft));
+}
+
+void KeepMessagesAbove(UIManager& hud, Object& gauges, float top) {
+  hud.message->Get<ClearOfGauges>()->gauges.push_back({gauges, top});
 }

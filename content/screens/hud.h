@@ -14,3 +14,7 @@ Button& MenuButton(const UIManager& hud, std::string_view name);
 
 /// A hidden text for the controls of a ride, in the place of the horse's.
 Text& AddRideHelp(UIManager& hud, std::string name, theme::Words words);
+
+/// Lifts the line of news at the foot of the screen over the gauges of a screen for as long as
+/// that is shown; `top` is their height above the bottom edge.
+void KeepMessagesAbove(UIManager& hud, Object& gauges, float top);

@@ -191,10 +191,34 @@ void Home(Drawing& d) {
   d.Erase(Path::Rect({9.8f, 14}, {4.4f, 9}, 1));
 }
 
+/// A U-turn: the way back.
+void Reverse(Drawing& d) {
+  d.Stroke(Path::Arc({12, 10}, 5, 180, 360), kWhite, 2.8f);
+  Line(d, {{17, 10}, {17, 21}}, 2.8f);
+  Line(d, {{7, 10}, {7, 13}}, 2.8f);
+  Solid(d, {{2.5f, 12.5f}, {11.5f, 12.5f}, {7, 19}});
+}
+
+/// The warning lamp of a brake: a drum between two pads, with a mark.
+void Brake(Drawing& d) {
+  d.Stroke(Path::Circle(kMiddle, 6.6f), kWhite, 2.4f);
+  for (const float middle : {0.0f, 180.0f}) {
+    d.Stroke(Path::Arc(kMiddle, 10.2f, middle - 42, middle + 42), kWhite, 2.4f);
+  }
+  Line(d, {{12, 8.4f}, {12, 12.8f}}, 2.4f);
+  d.Fill(Path::Circle({12, 15.6f}, 1.3f), kWhite);
+}
+
+/// An arrow up the road.
+void Throttle(Drawing& d) {
+  Solid(d, {{12, 2.5f}, {20.5f, 11.5f}, {15, 11.5f}, {15, 21}, {9, 21}, {9, 11.5f}, {3.5f, 11.5f}});
+}
+
 /// In the order of Icon.
-constexpr void (*kGlyphs[])(Drawing&) = {
-    Gear, Bag,  Flag, Phone, Pose, Save, Close, Lock,  Heart, Coin,   Clock,   Shield, Car,
-    Talk, Hand, Play, Star,  Link, Pin,  Shirt, Slots, Gauge, Person, Blossom, Home};
+constexpr void (*kGlyphs[])(Drawing&) = {Gear,  Bag,    Flag,    Phone, Pose,    Save,  Close,
+                                         Lock,  Heart,  Coin,    Clock, Shield,  Car,   Talk,
+                                         Hand,  Play,   Star,    Link,  Pin,     Shirt, Slots,
+                                         Gauge, Person, Blossom, Home,  Reverse, Brake, Throttle};
 static_assert(std::size(kGlyphs) == kEnumCount<Icon>);
 
 }  // namespace

@@ -30,6 +30,9 @@ enum class Icon {
   kPerson,
   kBlossom,
   kHome,
+  kReverse,
+  kBrake,
+  kThrottle,
 };
 
 /// A white glyph, to be tinted.

@@ -1,6 +1,7 @@
 #include "content/vehicles/dashboard.h"
 
 #include "content/scenes/scenes.h"
+#include "content/screens/hud.h"
 #include "content/screens/theme.h"
 #include "interface/hud/ui_manager.h"
 #include "platform/kits/car/car_controls.h"
@@ -51,16 +52,18 @@ std::shared_ptr<Sprite> SteeringWheel() {
   return SpriteFrom(d);
 }
 
-/// The same button once more, in the shape of a pedal.
-CarPedal& AddPedal(Object& screen, const char* button, const Words& caption, float x,
+// Off the bottom edge by as much as the stick, and the height of the dial above it.
+constexpr float kFoot = 18;
+constexpr float kDialSize = 92;
+
+/// The same button once more, in the shape of a pedal, with its own sign over the caption.
+CarPedal& AddPedal(Object& screen, const char* button, const Words& caption, Icon icon, float x,
                    float height) {
   Image& plate = AddPlate(screen, std::string(button) + "-Pedal",
-                          At(kBottom, {x, 10}, {46, height}), kGlass, 8);
+                          At(kBottom, {x, kFoot}, {46, height}), kGlass, 8);
   plate.catchesPointer = true;
   Object& pedal = plate.Owner();
-  for (float y = 8; y < height - 22; y += 9) {
-    AddPlate(pedal, "Tread", TopBand(y, 4, 9), kWhite.WithAlpha(0.8f), 2);
-  }
+  AddPicture(pedal, "Icon", At(kTop, {0, 5}, {22, 22}), SpriteOf(icon));
   AddText(pedal, "Text", caption, BottomBand(3, 16, 1), {10, kWhite, kCenter, true}).wraps = false;
   pedal.Add<TouchButton>().button = button;
   auto& control = pedal.Add<CarPedal>();
@@ -76,24 +79,26 @@ void BuildDashboard(ZarnManager& manager, UIManager& hud) {
 
   manager.zarn_UIJoystick = screen.Add<CarJoystick>();
   manager.zarn_UIJoystick->wheel =
-      AddPicture(screen, "Wheel", At(kBottom, {-186, 10}, {64, 64}), SteeringWheel());
+      AddPicture(screen, "Wheel", At(kBottom, {-186, kFoot}, {64, 64}), SteeringWheel());
 
   using Controls = CarController::Controls;
-  const auto addPedal = [&](float Controls::*function, const char* button, Words caption, float x,
-                            float height) {
-    CarPedal& pedal = AddPedal(screen, button, caption, x, height);
+  const auto addPedal = [&](float Controls::*function, const char* button, Words caption, Icon icon,
+                            float x, float height) {
+    CarPedal& pedal = AddPedal(screen, button, caption, icon, x, height);
     pedal.pedal = function;
     manager.zarn_UIController.push_back(pedal);
   };
-  addPedal(&Controls::reverse, "B", {"バック", "Back"}, 84, 42);
-  addPedal(&Controls::brake, "A", {"ブレーキ", "Brake"}, 134, 42);
-  addPedal(&Controls::throttle, "X", {"アクセル", "Go"}, 184, 50);
+  addPedal(&Controls::reverse, "B", {"バック", "Back"}, Icon::kReverse, 84, 46);
+  addPedal(&Controls::brake, "A", {"ブレーキ", "Brake"}, Icon::kBrake, 134, 46);
+  addPedal(&Controls::throttle, "X", {"アクセル", "Go"}, Icon::kThrottle, 184, 54);
+  KeepMessagesAbove(hud, screen, kFoot + kDialSize);
 
   Object& instruments = hud.speedMeter->Owner().Root();
   AddDisabled<CarDashboardInputs>(instruments);
   auto& display = AddDisabled<CarDashboardDisplay>(instruments);
   Object& dial =
-      AddPicture(screen, "Dial", At(kBottom, {-102, 8}, {92, 92}), Dial(display)).Owner();
+      AddPicture(screen, "Dial", At(kBottom, {-102, kFoot}, Vec2(kDialSize)), Dial(display))
+          .Owner();
   display.gearText = AddText(dial, "Gear", "", BottomBand(6, 22), {17, kGold, kCenter, true});
   display.needle = AddPicture(dial, "Needle", {}, Needle());
   display.speedText = hud.speedMeter;

@@ -2,14 +2,19 @@
 
 #include "combat/body/ragdoll_manager.h"
 #include "content/vehicles/cars.h"
+#include "foundation/loading/main_object.h"
 #include "foundation/loading/player_load.h"
 #include "foundation/missions/mission_data.h"
+#include "interface/hud/ui_manager.h"
 #include "platform/kits/car/car_controller.h"
 #include "platform/kits/car/car_driver.h"
 #include "platform/physics/physics.h"
 #include "platform/render/camera.h"
 #include "platform/scene/scenes.h"
 #include "platform/scene/world.h"
+#include "platform/ui/canvas.h"
+#include "platform/ui/graphic.h"
+#include "platform/ui/ui.h"
 #include "tests/support/playtest.h"
 #include "tests/support/riding.h"
 #include "tests/support/townspeople.h"
@@ -103,6 +108,59 @@ TEST(Driving, EveryCarGoesBacksUpAndShowsItsThreeViews) {
     game.Press("Action");
     game.Wait(1.2f);
     car.SetActive(false);
+  }
+}
+
+/// In pixels: a text by its lines, anything else by its widget.
+Rect OnScreen(const Object& object) {
+  const Ref<Text> text = object.Get<Text>();
+  if (!text) return Ui::PixelAreaOf(object);
+  const float pixelsPerUnit = PixelsPerUnitOf(object);
+  const Rect lines = text->Extent(AreaOf(object), pixelsPerUnit);
+  return {lines.min * pixelsPerUnit, lines.max * pixelsPerUnit};
+}
+
+TEST(Driving, TheDashboardFitsEveryScreenClearOfTheButtonsAndTheNews) {
+  Playtest game;
+  game.StartNewGame();
+  ArrangeEmptyRoads();
+  Object& car = game.Nearest("Hatchback");
+  ArrangeOnLoop(game, car);
+  Board(game, car);
+  game.Hold("X", 0.5f);
+  game.WaitForText("Drive a car Clear!");
+
+  const UIManager& hud = *Manager<UIManager>();
+  std::vector<Ref<Object>> gauges = {hud.speedMeter->Owner()};
+  for (Object* part : Object::Find("Dashboard")->Children()) gauges.push_back(*part);
+  ASSERT_EQ(gauges.size(), 6u);
+  std::vector<Ref<Object>> others = {hud.message->Owner()};
+  const Object& pad = *hud.controlPanel->Child("SafeArea");
+  for (const char* name : {"Stick", "X-Button", "Y-Button", "A-Button", "B-Button"}) {
+    others.push_back(*pad.Child(name));
+  }
+  const auto overlap = [](const Rect& a, const Rect& b) { return !a.Within(b).Empty(); };
+
+  const std::pair<const char*, glm::ivec2> screens[] = {
+      {"4x3", {1024, 768}}, {"16x9", {1280, 720}}, {"20x9", {1600, 720}}};
+  for (const auto& [shape, size] : screens) {
+    game.ArrangeWindow(size.x, size.y);
+    game.Frames(2);
+    game.Shot(fmt::format("dashboard_{}", shape));
+    ASSERT_TRUE(game.Shows("Drive a car Clear!")) << shape;
+    const Rect screen{{}, Vec2(size)};
+    for (size_t i = 0; i < gauges.size(); ++i) {
+      const Rect gauge = OnScreen(*gauges[i]);
+      EXPECT_EQ(gauge.Within(screen).Size(), gauge.Size()) << gauges[i]->Name() << shape;
+      for (size_t j = i + 1; j < gauges.size(); ++j) {
+        EXPECT_FALSE(overlap(gauge, OnScreen(*gauges[j])))
+            << gauges[i]->Name() << " " << gauges[j]->Name() << shape;
+      }
+      for (const Ref<Object>& other : others) {
+        EXPECT_FALSE(overlap(gauge, OnScreen(*other)))
+            << gauges[i]->Name() << " " << other->Name() << shape;
+      }
+    }
   }
 }
 
