@@ -2,9 +2,12 @@
 
 #include "content/cast/roster.h"
 #include "content/screens/item_tiles.h"
+#include "foundation/loading/main_object.h"
+#include "foundation/records/npc_data.h"
 #include "interface/hud/ui_manager.h"
 #include "interface/items/inventory_cell.h"
 #include "interface/phone/address_book.h"
+#include "npc/population/person_manager.h"
 #include "npc/talk/talk_manager.h"
 
 namespace {
@@ -84,6 +87,24 @@ void AddContacts(Object& page) {
   everyone.onClick.Bind(everyone.Owner().Add<PhoneCall>(), &PhoneCall::AllCall);
 }
 
+/// Points a person cell at somebody by pid. Who comes to town is up to the settings, and they
+/// come one by one, so their place in the order of arrival is known only once they are here.
+class DialByPid : public Component {
+ public:
+  int pid = 0;
+  Ref<ItemCell> cell;
+
+  void OnFrame() override {
+    const auto& arrived = Manager<PersonManager>()->npcBehaviour;
+    const auto found = std::ranges::find_if(
+        arrived, [&](const Ref<NpcBehaviour>& npc) { return npc && npc->Record().pid == pid; });
+    cell->id = found == arrived.end() ? kNobody : static_cast<int>(found - arrived.begin());
+  }
+
+ private:
+  static constexpr int kNobody = -1;
+};
+
 /// The class representative picks up for anybody.
 void AddSpeedDial(Object& page) {
   const cast::Person& representative = cast::Students().front().person;
@@ -91,7 +112,9 @@ void AddSpeedDial(Object& page) {
   AddText(page, "Role", {"クラス委員", "Class representative"}, TopBand(88, 20, kEdge),
           {12, kSoftInk});
   auto& cell = page.Add<ItemCell>();
-  cell.id = static_cast<int>(cast::Shopkeepers().size() + cast::Teachers().size());
+  auto& dial = page.Add<DialByPid>();
+  dial.pid = cast::kFirstStudent;
+  dial.cell = cell;
   cell.itemName = AddText(page, "Name", {representative.name, representative.nameEng},
                           TopBand(108, 26, kEdge), {16, kInk, kCenter, true});
   AddButton(page, "SpeedDial", {"呼び出す", "Speed Dial"},

@@ -215,6 +215,17 @@ TEST(Talking, AContactComesWhenPhonedAndFollowsUntilSentAway) {
   EXPECT_EQ(npc.behaviourMode, BehaviourMode::DEFAULT);
 }
 
+TEST(Talking, TheSpeedDialReachesTheRepresentativeHoweverFewTeachersCame) {
+  Playtest game;
+  ArrangeTeacherCap(1);
+  game.StartNewGame();
+  const NpcBehaviour& representative = WaitForTownsperson(game, cast::kFirstStudent);
+  game.Tap("Phone");
+  EXPECT_TRUE(game.Shows(cast::Students().front().person.nameEng));
+  game.Tap("Speed Dial");
+  EXPECT_EQ(Player<ActionHandler>()->target, Ref(representative.Owner()));
+}
+
 TEST(Talking, ThePlayerCanWalkOutOfACrowdOfContacts) {
   Playtest game;
   game.StartNewGame();

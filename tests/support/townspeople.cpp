@@ -61,6 +61,7 @@ void TalkTo(Playtest& game, NpcBehaviour& npc, std::string_view command) {
 }
 
 void ArrangeStudentCap(int students) { SetupData::setupData.student = students; }
+void ArrangeTeacherCap(int teachers) { SetupData::setupData.teacher = teachers; }
 
 void ArrangePeriod(Playtest& game, cast::Period period) {
   const int start = cast::StartOf(period);

@@ -18,6 +18,7 @@ void TalkTo(Playtest& game, NpcBehaviour& npc, std::string_view command);
 
 /// Before a game is started.
 void ArrangeStudentCap(int students);
+void ArrangeTeacherCap(int teachers);
 /// Moves the clock and the time tables on to a period. Everybody sets off from where they are.
 void ArrangePeriod(Playtest& game, cast::Period period);
 /// Puts everybody who is on their way at the end of it.
