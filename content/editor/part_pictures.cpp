@@ -52,11 +52,11 @@ class Portrait {
   }
 
   /// Of all between two heights. Yaw 0 sees the front.
-  std::shared_ptr<Sprite> Take(float bottom, float top, float yaw = 25) {
+  std::shared_ptr<Sprite> Take(float bottom, float top, float yaw = 25, int eyes = 0) {
     const CharaType lender =
         SexOf(type_) == NetworkPlayer::Sex::MALE ? CharaType::TAICHI : CharaType::AOI;
     AddMesh(*Assets::Load<Mesh>(MeshKey(lender, "Face")),
-            *Assets::Load<Material>(SeriesKey(lender, Parts::EYE, 0)));
+            *Assets::Load<Material>(SeriesKey(lender, Parts::EYE, eyes)));
     for (IconLayer& layer : layers_) layer.shape = layer.shape.Yawed(180 + yaw);
     return IconOf(layers_, {{0, bottom, 0}, {0, top, 0}}, kPixels);
   }
@@ -117,4 +117,11 @@ std::shared_ptr<Sprite> PartPictures::Of(CharaType type, Parts kind, int number)
   std::shared_ptr<Sprite>& picture = drawn_[{SexOf(type), kind, number}];
   if (!picture) picture = Draw(type, kind, number);
   return picture;
+}
+
+std::shared_ptr<Sprite> HeadPicture(CharaType type, int hairOption, Color hairColor, int eyes) {
+  Portrait portrait(type);
+  portrait.AddPlainBody();
+  portrait.AddPlaced(HairOptionKind(SexOf(type), hairOption), hairOption, hairColor);
+  return portrait.Take(1.28f, 1.72f, 15, eyes);
 }

@@ -5,6 +5,7 @@
 #include <tuple>
 
 #include "avatar/parts/part_keys.h"
+#include "platform/core/color.h"
 
 struct Sprite;
 
@@ -16,3 +17,7 @@ class PartPictures {
  private:
   std::map<std::tuple<NetworkPlayer::Sex, Parts, int>, std::shared_ptr<Sprite>> drawn_;
 };
+
+/// Somebody's head, in a hair option, turned a little aside.
+std::shared_ptr<Sprite> HeadPicture(NetworkPlayer::CharaType type, int hairOption, Color hairColor,
+                                    int eyes);

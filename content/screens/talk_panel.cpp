@@ -1,6 +1,7 @@
 #include "content/screens/talk_panel.h"
 
 #include "content/cast/roster.h"
+#include "content/editor/part_pictures.h"
 #include "content/screens/item_tiles.h"
 #include "foundation/loading/main_object.h"
 #include "foundation/records/npc_data.h"
@@ -108,7 +109,15 @@ class DialByPid : public Component {
 /// The class representative picks up for anybody.
 void AddSpeedDial(Object& page) {
   const cast::Person& representative = cast::Students().front().person;
-  AddPicture(page, "Portrait", At(kTop, {0, 18}, {64, 64}), SpriteOf(Icon::kPerson), kAccent);
+  Image& portrait = AddPicture(page, "Portrait", At(kTop, {0, 14}, {72, 72}), nullptr);
+  portrait.SetEnabled(false);
+  // Drawn when first wanted, rather than with the rest of the town.
+  WhenShown(page).Bind(portrait, [representative](Image& picture) {
+    if (picture.Enabled()) return;
+    picture.sprite = HeadPicture(cast::CharaTypeOf(representative.model), representative.hairstyle,
+                                 Color::Hex(representative.hairColor), representative.eyes);
+    picture.SetEnabled(true);
+  });
   AddText(page, "Role", {"クラス委員", "Class representative"}, TopBand(88, 20, kEdge),
           {12, kSoftInk});
   auto& cell = page.Add<ItemCell>();
