@@ -102,11 +102,9 @@ void AddAiming(Object& root) {
   aim.defaultBulletHolePoolNames = {kBulletHolePool};
   aim.beamMaterial = BeamMaterial();
   aim.beamColor = palette::kPink;
-  // A bounce off a plain wall sends the beam back past the camera and up over the town, so it
-  // stops at whatever it meets first.
-  aim.reflect = false;
+  // The beam thins as it goes, so that where it bounces back past the camera it stays a thread.
   aim.startBeamWidth = 0.08f;
-  aim.endBeamWidth = 0.2f;
+  aim.endBeamWidth = 0.02f;
 }
 
 }  // namespace

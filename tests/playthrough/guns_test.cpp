@@ -51,15 +51,16 @@ class Guns : public testing::Test {
     return *crate.Get<ObjectManager>();
   }
 
-  /// One straight beam, from the end of the barrel to the face of what it hits.
+  /// The beam leaves the end of the barrel and first meets the face of what it is aimed at; from
+  /// there it may bounce on.
   static void ExpectBeamFromMuzzleTo(const Object& target) {
     const Ref<AimHandler> aim = Player<AimHandler>();
     ASSERT_TRUE(aim->beamGO);
     const std::vector<Vec3>& points = aim->beamGO->Get<LineRenderer>()->points;
-    ASSERT_EQ(points.size(), 2u);
-    EXPECT_LT(Distance(points.front(), aim->gun->muzzle->Position()), 0.01f);
+    ASSERT_GE(points.size(), 2u);
+    EXPECT_LT(Distance(points[0], aim->gun->muzzle->Position()), 0.01f);
     const Bounds box = target.Get<Collider>()->WorldBounds();
-    EXPECT_LT(Distance(glm::clamp(points.back(), box.min, box.max), points.back()), 0.05f);
+    EXPECT_LT(Distance(glm::clamp(points[1], box.min, box.max), points[1]), 0.05f);
   }
 
   Playtest game;
