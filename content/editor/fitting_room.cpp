@@ -120,5 +120,6 @@ void BuildFittingRoom() {
   Lighting::sky = SkyOf(SkyKind::kNoon);
   Lighting::fog = false;
   Lighting::ambientIntensity = 1;
+  Lighting::nightfall = 0;
   Lighting::flash = 0;
 }

@@ -20,6 +20,7 @@ class TitleView : public Component {
   void OnWake() override {
     Lighting::sky = SkyOf(SkyKind::kNoon);
     Lighting::ambientIntensity = 1;
+    Lighting::nightfall = 0;
     Lighting::fog = false;
     Lighting::shadows = SetupData::setupData.shadow;  // night and rain switch them off
     Lighting::flash = 0;

@@ -24,19 +24,20 @@ struct TimeManager::Phase {
   float wetAmbient;
   Overcast wet;
   Overcast thunder;
-  float nightFog = 0;  // its density; 0 by day
+  float nightFog = 0;   // its density; 0 by day
+  float nightfall = 0;  // how far the town is graded for the dark
 
   bool IsNight() const { return nightFog > 0; }
 
   static const Phase& At(int hour) {
     using enum TIMES;
     static const Phase kPhases[] = {
-        {Midnight, 5, 0.2f, {60, -30, 130}, true, 95, 4, 0.4f, {100, 50}, {60, 40}, 0.08f},
+        {Midnight, 5, 0.2f, {60, -30, 130}, true, 95, 4, 0.4f, {100, 50}, {60, 40}, 0.08f, 1},
         {Morning, 10, 1, {50, -145, 36}, false, 243, 0, 0.5f, {130, 127}, {100, 60}},
         {Noon, 15, 1, {45, -220, -55}, false, 243, 1, 0.5f, {130, 127}, {100, 60}},
         {EveningA, 17, 1, {20, -235, -83}, false, 210, 2, 0.5f, {130, 127}, {100, 60}},
-        {EveningB, 19, 0.6f, {20, -235, -83}, true, 210, 3, 0.3f, {130, 60}, {100, 40}},
-        {Night, 24, 0.2f, {60, -30, 130}, true, 95, 4, 0.4f, {100, 50}, {60, 40}, 0.04f},
+        {EveningB, 19, 0.6f, {20, -235, -83}, true, 210, 3, 0.3f, {130, 60}, {100, 40}, 0, 0.4f},
+        {Night, 24, 0.2f, {60, -30, 130}, true, 95, 4, 0.4f, {100, 50}, {60, 40}, 0.04f, 1},
     };
     return *std::ranges::upper_bound(kPhases, hour, {}, &Phase::endHour);
   }
@@ -127,6 +128,7 @@ void TimeManager::ApplyLight(const Phase& phase) {
     Lighting::fogDensity = phase.nightFog;
   }
   Lighting::ambientIntensity = phase.ambient;
+  Lighting::nightfall = phase.nightfall;
   Lighting::fog = fog;
   sun->SetLocalEuler(phase.sunAngles);
   phase.neon ? mapManager->EnableNeon() : mapManager->DisableNeon();

@@ -64,4 +64,7 @@ struct Lighting {
 
   /// From 0 to 1: lightning, which brightens the sky and everything outdoors.
   static inline float flash = 0;
+  /// From 0 by day to 1 at night: how far the outdoors is graded cool and dark, so that lamps and
+  /// lit windows are what stands out.
+  static inline float nightfall = 0;
 };

@@ -87,6 +87,7 @@ TEST(Facilities, TheGymTrainsArmsAndLegsAndItsBoxIsVaulted) {
     const float before = stat->Value();
     Use(game, mat);
     game.Wait(1.5f);
+    SwingViewTo(game, 55, 30);
     ShootInUse(game, mat);
     game.WaitUntil([&] { return stat->Value() > before; }, 20, "five repetitions");
     EXPECT_EQ(Player<ActionHandler>()->actionMode, ActionManager::ActionMode::IDLE);
@@ -118,6 +119,7 @@ TEST(Facilities, TheHairdresserComesToTheChairAndCuts) {
   game.Wait(1);
   EXPECT_LT(Distance(hairdresser.Owner().Position(), chair.Position()), 1);
   EXPECT_LT(HipsFrom(chair.Position()).beside, 0.15f);
+  SwingViewTo(game, -80, 25);
   ShootInUse(game, "haircut", -65, 2.6f);
   game.WaitForText("Finished");
   game.Wait(1);

@@ -27,18 +27,24 @@ TEST(Home, EachFacilityClearsItsMissionAndTheChairPaysForThemOnce) {
     Mission mission;
     float support;  // the height of what the hips rest on
     float viewYaw;
-  } facilities[] = {{"Bed", Mission::kSleep, measures::kBedHeight, -40},
-                    {"Toilet", Mission::kToilet, measures::kSeatHeight, -0.1f},
-                    {"Bath", Mission::kBath, 0, 30},
-                    {"Shower_Base", Mission::kShower, 0.75f, -10}};
+    bool fromTheSide;  // a seat that is seen from the side, up high
+  } facilities[] = {{"Bed", Mission::kSleep, measures::kBedHeight, -40, false},
+                    {"Toilet", Mission::kToilet, measures::kSeatHeight, -40, true},
+                    {"Bath", Mission::kBath, 0, 30, false},
+                    {"Shower_Base", Mission::kShower, 0.75f, -10, false}};
   Playtest game;
   GoHome(game);
   int rewards = 0;
-  for (const auto& [name, mission, support, viewYaw] : facilities) {
+  for (const auto& [name, mission, support, viewYaw, fromTheSide] : facilities) {
     SCOPED_TRACE(name);
     const Object& spot = Use(game, name);
     game.WaitForText(MissionData::Of(mission).titleEng + " Clear!");
-    ShootInUse(game, name, viewYaw, 1.9f);
+    if (fromTheSide) {
+      SwingViewTo(game, viewYaw - 20, 35);
+      ShootInUse(game, name, viewYaw, 1.4f, 35);
+    } else {
+      ShootInUse(game, name, viewYaw, 1.9f);
+    }
     EXPECT_NEAR(HipsFrom(spot.Position()).above, support + 0.12f, 0.1f);
     EXPECT_LT(HipsFrom(spot.Position()).beside, 0.2f);
     GetUp(game);

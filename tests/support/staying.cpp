@@ -39,14 +39,21 @@ HipsOffset HipsFrom(Vec3 point) {
   return {offset.y, Length(Flat(offset))};
 }
 
-void ShootInUse(Playtest& game, std::string_view name, float yaw, float distance) {
+void ShootInUse(Playtest& game, std::string_view name, float yaw, float distance, float above) {
   game.Shot(name);
   const Object& player = game.PlayerObject();
   const Vec3 middle = player.Position() + kUp * 0.75f;
   std::vector<Texture> views;
   for (const float turn : {0.0f, 35.0f}) {
-    const Vec3 away = player.Rotation() * Euler(-15, yaw + std::copysign(turn, yaw), 0) * kForward;
+    const Vec3 away =
+        player.Rotation() * Euler(-above, yaw + std::copysign(turn, yaw), 0) * kForward;
     views.push_back(PictureFrom(middle + away * distance, middle, {480, 400}, 50));
   }
   SaveContactSheet(views, fmt::format("{}_close", name), 2);
+}
+
+void SwingViewTo(Playtest& game, float yaw, float above) {
+  const Object& player = game.PlayerObject();
+  const Vec3 towardsCamera = player.Rotation() * Euler(-above, yaw, 0) * kForward;
+  game.LookAt(player.Position() + kUp * 0.75f - towardsCamera * 30.0f);
 }

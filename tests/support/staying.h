@@ -21,5 +21,10 @@ struct HipsOffset {
 };
 HipsOffset HipsFrom(Vec3 point);
 
-/// The player's own view, and two closer ones in a shot called `name` + "_close".
-void ShootInUse(Playtest& game, std::string_view name, float yaw = 50, float distance = 2.4f);
+/// The player's own view, and two closer ones in a shot called `name` + "_close", from `above`
+/// degrees up.
+void ShootInUse(Playtest& game, std::string_view name, float yaw = 50, float distance = 2.4f,
+                float above = 15);
+/// Swings the player's own camera round to look at the player from `yaw` degrees off her front and
+/// `above` degrees up.
+void SwingViewTo(Playtest& game, float yaw, float above);

@@ -88,6 +88,7 @@ Studio::Studio() {
     camera = eye.Add<Camera>();
   });
   Lighting::sky = SkyOf(SkyKind::kMorning);
+  Lighting::nightfall = 0;
   Look({0, 1.5f, 4}, {0, 1, 0});
 }
 
@@ -123,6 +124,7 @@ void Studio::Night() {
   sun->SetEulerAngles({60, -30, 130});
   sun->Get<Light>()->color = Color::Grey(95 / 255.0f);
   Lighting::ambientIntensity = 0.2f;
+  Lighting::nightfall = 1;
   Lighting::sky = SkyOf(SkyKind::kNight);
 }
 

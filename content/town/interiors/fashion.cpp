@@ -39,9 +39,8 @@ void StylingStation(const Premises& shop, const Site& sitter) {
   sitter.Add(Sofa(0.5f, kPurple) + Cylinder(0.36f, 0.05f, kSilver).At({0, 0, -0.05f}));
 
   Object& chair = AddStayPoint(sitter, "SalonPoint", {Stay::IsSit}, "SalonPoint");
-  chair.Add<SalonPoint>().hairdresserPoint =
-      AddStayPoint(sitter.At({0.35f, 0, -0.72f}, -25), "HairdresserPoint", {Stay::IsTeach},
-                   "Untagged", Vec2(0.2f));
+  chair.Add<SalonPoint>().hairdresserPoint = AddStayPoint(
+      sitter.At({0.05f, 0, -0.62f}), "HairdresserPoint", {Stay::IsTeach}, "Untagged", Vec2(0.2f));
   shop.Spots().seats.push_back(chair);
 }
 

@@ -195,7 +195,12 @@ void FurnishToilet(const Premises& home) {
   Toilet(sitter, "StayPoint");
   Rug(sitter.At({0, 0, 0.5f}), {1, 0.8f}, kSakura, kPink);
   const Site wall = home.At(kToiletRight - 0.06f, 10, 90);
-  wall.Add(Rod({-0.06f, 0.7f, -0.08f}, {0.06f, 0.7f, -0.08f}, 0.06f, kWhite, 8));
+  // The roll hangs on a spindle between two arms, under a lid that tears the paper.
+  wall.Add(Rod({-0.06f, 0.7f, -0.08f}, {0.06f, 0.7f, -0.08f}, 0.06f, kWhite, 8) +
+           Span({-0.1f, 0.6f, -0.015f}, {0.1f, 0.8f, 0}, kSilver, 0.005f) +
+           Span({-0.085f, 0.66f, -0.1f}, {-0.07f, 0.74f, 0}, kSilver).MirroredX() +
+           Rod({-0.07f, 0.7f, -0.08f}, {0.07f, 0.7f, -0.08f}, 0.012f, kSilver) +
+           Span({-0.1f, 0.775f, -0.165f}, {0.1f, 0.79f, 0}, kSilver, 0.004f));
   WashBasin(wall.At({1.8f, 0, 0}));
   JarShelf(home.Back(kMiddle), 1.2f, 1.4f, {kSky, kSakura});
   Hang(home.Back(kMiddle), {kBlossom, "一日一善", kWhite, kPink}, 2.25f, 0.7f);

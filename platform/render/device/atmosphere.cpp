@@ -20,6 +20,10 @@ constexpr Vec3 kIndoorShade{0.83f, 0.82f, 0.89f};
 constexpr Vec3 kFlash{0.12f, 0.13f, 0.18f};
 constexpr float kLampReach = 36;  // metres from the camera
 constexpr float kLampFade = 5;
+/// What is left of the outdoor light at full night: moonlight, cool and dim.
+constexpr Vec3 kNightGrade{0.62f, 0.66f, 0.84f};
+/// A street lamp's light falls in a pool round its foot, a share of its range across.
+constexpr float kPoolShare = 0.62f;
 
 }  // namespace
 
@@ -52,6 +56,13 @@ void Atmosphere::MeasureSun() {
   outdoors.shade =
       Rgb(sky->GetColor("_AmbientColor", kDayAmbient)) * gloom * ambient + kFlash * Lighting::flash;
   outdoors.lit = outdoors.shade + Rgb(sky->GetColor("_SunColor", kDaySun)) * sunlight;
+  const Vec3 grade = glm::mix(Vec3(1), kNightGrade, Lighting::nightfall);
+  outdoors.shade *= grade;
+  outdoors.lit *= grade;
+}
+
+float Atmosphere::ReachOf(const Light& light) {
+  return light.kind == Light::Kind::kPoint ? light.range * kPoolShare : light.range;
 }
 
 Tones Atmosphere::TonesIn(const Interior* room) const {
@@ -62,7 +73,7 @@ Tones Atmosphere::TonesIn(const Interior* room) const {
 bool Atmosphere::LampsReach(const Sphere& extent) const {
   return std::ranges::any_of(lamps_, [&](const auto& lamp) {
     const Light& light = *lamp.second;
-    return Distance(light.Owner().Position(), extent.center) < light.range + extent.radius;
+    return Distance(light.Owner().Position(), extent.center) < ReachOf(light) + extent.radius;
   });
 }
 
@@ -72,7 +83,7 @@ void Atmosphere::ChooseLamps(const View& view) {
     if (light->kind == Light::Kind::kSun || light->intensity <= 0) continue;
     const Vec3 place = light->Owner().Position();
     const float distance = Distance(place, view.position);
-    if (distance < kLampReach && view.frustum.Touches(place, light->range)) {
+    if (distance < kLampReach && view.frustum.Touches(place, ReachOf(*light))) {
       lamps_.emplace_back(distance, light);
     }
   }
@@ -89,8 +100,9 @@ void Atmosphere::ChooseLamps(const View& view) {
     const Mat4 pose = light->Owner().DrawnMatrix();
     const float strength = light->intensity * Smooth((limit - distance) / kLampFade);
     const float edge = std::cos(Radians(light->spotAngle) / 2);
-    lampPlaces[i] = {Vec3(pose[3]) - view.position, 1 / (light->range * light->range)};
-    lampColors[i] = {Rgb(light->color) * strength, 0};
+    const float reach = ReachOf(*light);
+    lampPlaces[i] = {Vec3(pose[3]) - view.position, 1 / (reach * reach)};
+    lampColors[i] = {Rgb(light->color) * strength, light->kind == Light::Kind::kPoint ? 1 : 0};
     lampCones[i] = light->kind == Light::Kind::kSpot
                        ? Vec4(-Normalized(pose[2]), -edge) * (2 / (1 - edge))
                        : Vec4(0, 0, 0, 1);

@@ -35,13 +35,15 @@ struct Atmosphere {
 
   // One entry in each for every lamp that shines; the rest are black.
   std::array<Vec4, kMostLamps> lampPlaces;  // from the eye; w is 1 over the range squared
-  std::array<Vec4, kMostLamps> lampColors;
-  std::array<Vec4, kMostLamps> lampCones;  // dotted with (direction, 1), the share of light
+  std::array<Vec4, kMostLamps> lampColors;  // w is 1 for a pool with an edge, 0 for a fading beam
+  std::array<Vec4, kMostLamps> lampCones;   // dotted with (direction, 1), the share of light
 
  private:
   void MeasureSky();
   void MeasureSun();
   void ChooseLamps(const View& view);
+  /// How far from it a lamp's light reaches, in metres.
+  static float ReachOf(const class Light& light);
 
   std::vector<std::pair<float, const class Light*>> lamps_;  // with their distances
 };

@@ -227,11 +227,11 @@ void ScenePass::SetLight(Program& program, const Draw& draw) const {
   Vec3 ramp{0.02f, 0.1f, 0.05f};
   Vec3 shadowOffset;
   if (IsToon(material.shader)) {
-    // People are lit as on a film set: partly from the camera, in a warmer shade, and never so
-    // dimly as the night round them.
+    // People are lit as on a film set: partly from the camera, in a warmer shade, and a little
+    // less dimly than the night round them.
     shadowOffset = tones.toLight * kPersonShadowLead;
     tones.toLight = Normalized(tones.toLight * Vec3(1, 0.6f, 1) - view_.forward * 0.55f);
-    tones.lit = glm::mix(tones.lit, Vec3(1), 0.3f);
+    tones.lit = glm::mix(tones.lit, Vec3(1), 0.3f - 0.16f * Lighting::nightfall);
     tones.shade = tones.lit * Vec3(0.84f, 0.77f, 0.85f);
     const float threshold = material.GetFloat("_RampThreshold", 0.03f) + 0.22f;
     const float softness = material.GetFloat("_RampSmoothing", 0.2f) / 4 + 0.001f;

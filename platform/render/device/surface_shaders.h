@@ -105,9 +105,11 @@ vec3 Lamplight() {
     float squared = dot(toLamp, toLamp);
     toLamp *= inversesqrt(squared);
     float near = max(1. - squared * lampPlaces[i].w, 0.);
+    // A pool is bright right across and soft only at its rim; a beam fades all the way.
+    float fall = mix(near * near, smoothstep(0., .55, near), lampColors[i].w);
     float facing = clamp(dot(outward, toLamp) * 1.5 + .45, 0., 1.);
     float cone = clamp(dot(vec4(toLamp, 1), lampCones[i]), 0., 1.);
-    sum += lampColors[i].rgb * (near * near * facing * cone);
+    sum += lampColors[i].rgb * (fall * facing * cone);
   }
   return sum;
 }

@@ -101,6 +101,26 @@ TEST_F(Picture, OnlyGlowingVerticesShineAtNight) {
   EXPECT_NEAR(ColorAt({-1, 0, 5}).g, 0.45f, 0.15f);  // dim, yet readable
 }
 
+TEST_F(Picture, NightDimsTheGroundAndPeopleButALampLightsAPoolBelowIt) {
+  AddGround();
+  Look({0, 1.7f, -6}, {0, 0, 6});
+  const Vec3 belowLamp{0, 0, 6}, awayFromLamp{5, 0, 2};
+  Show(shape::Box(Vec3(0.5f), Color::Grey(0.8f)).At({-1.5f, 0.25f, 2}), Shader::kToon);
+  const Vec3 person{-1.5f, 0.3f, 1.75f};
+  const Color ground = ColorAt(awayFromLamp), skin = ColorAt(person);
+
+  Night();
+  Object& lamp = Object::Create("Lamp");
+  lamp.SetPosition({0, 3.6f, 6});
+  lamp.Add<Light>(Light::Kind::kPoint).color = Color::Hex(0xFFE2A8);
+  const Color dark = ColorAt(awayFromLamp), pool = ColorAt(belowLamp);
+  EXPECT_LT(dark.g, ground.g * 0.45f);
+  EXPECT_GT(dark.b, dark.r);  // moonlit, not merely dimmed
+  EXPECT_LT(ColorAt(person).g, skin.g * 0.6f);
+  EXPECT_GT(pool.g, dark.g * 2);
+  EXPECT_GT(pool.r, pool.b);
+}
+
 TEST_F(Picture, AWallHidesALabelInTheWorld) {
   Show(shape::Box({2, 4, 0.1f}, kRed).At({-1, 0, 4}));
   Graphics::paintOverlay = [](QuadList& list) {
