@@ -9,6 +9,8 @@ struct FoodModel {
   const char* itemId;
   Shape (*shape)();
   float recovery;  // hit points and stamina
+  /// Carried flat on the open hand, rather than in the fist.
+  bool dish = false;
 };
 std::span<const FoodModel> SnackModels();
 std::span<const FoodModel> MealModels();

@@ -93,6 +93,17 @@ void SetGrip(Item& item, Vec3 position, Vec3 euler) {
   item.rotL.fill(euler);
 }
 
+/// Level on the upturned palm, its middle over the palm's, with its long side across the hand and
+/// the side that faces a diner at table towards the wrist.
+void RestOnPalm(Item& item, const Shape& shape) {
+  constexpr Vec3 kPalmUp{90, 0, 90};
+  constexpr Vec3 kOnThePalm{-0.028f, -0.07f, 0};
+  const Bounds bounds = shape.MeasureBounds();
+  const Vec3 foot(bounds.Center().x, bounds.min.y, bounds.Center().z);
+  item.dish = true;
+  SetGrip(item, kOnThePalm - Euler(kPalmUp) * foot, kPalmUp);
+}
+
 /// A weapon is made in the hand, so its collider starts as the switched-off reach of its blow.
 Item& FitAsArm(Object& object, const Shape& shape, const ItemData& row) {
   Item& item = FitAsItem(object, shape, row.Clone());
@@ -151,10 +162,14 @@ void RegisterBoost(const std::string& itemId, void (ItemEffect::*begin)(),
 void BuildFood(Object& object, const FoodModel& model, Vec3 offset) {
   const Shape shape = model.shape().At(offset);
   Item& item = FitAsItem(object, shape, RowOf(model.itemId).Clone());
-  // However tall it is, its top comes to the mouth.
-  constexpr float kAboveTheFist = 0.055f;
-  const float rise = std::max(kAboveTheFist - shape.MeasureBounds().Size().y / 2, -0.02f);
-  SetGrip(item, item.pos.front() + kForward * rise, kIntoHand);
+  if (model.dish) {
+    RestOnPalm(item, shape);
+  } else {
+    // However tall it is, its top comes to the mouth.
+    constexpr float kAboveTheFist = 0.055f;
+    const float rise = std::max(kAboveTheFist - shape.MeasureBounds().Size().y / 2, -0.02f);
+    SetGrip(item, item.pos.front() + kForward * rise, kIntoHand);
+  }
   auto& effect = object.Add<ItemEffect>();
   effect.recovery = model.recovery;
   effect.actionInstant = Assets::Template(std::string("Boost/") + model.itemId);

@@ -163,14 +163,14 @@ Shape goods::SushiDish(int kind) {
 
 std::span<const FoodModel> MealModels() {
   static constexpr FoodModel kModels[] = {
-      {"CoffeeSet", CoffeeSet, 120},
-      {"OctopusBall", OctopusBalls, 50},
-      {"Ramen", Ramen, 130},
-      {"TempuraMeal", TempuraMeal, 170},
-      {"RiceBallMeal", RiceBallMeal, 75},
-      {"Chowder", HotPot, 145},
-      {"LambChops", LambChops, 120},
-      {"RoastedPork", RoastedPork, 200},
+      {"CoffeeSet", CoffeeSet, 120, true},
+      {"OctopusBall", OctopusBalls, 50, true},
+      {"Ramen", Ramen, 130, true},
+      {"TempuraMeal", TempuraMeal, 170, true},
+      {"RiceBallMeal", RiceBallMeal, 75, true},
+      {"Chowder", HotPot, 145, true},
+      {"LambChops", LambChops, 120, true},
+      {"RoastedPork", RoastedPork, 200, true},
   };
   return kModels;
 }

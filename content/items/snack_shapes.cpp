@@ -221,7 +221,7 @@ std::span<const FoodModel> SnackModels() {
   static constexpr FoodModel kModels[] = {
       {"Onigiri", Onigiri, 20},
       {"Sandwich", Sandwich, 35},
-      {"SakeBento", SakeBento, 60},
+      {"SakeBento", SakeBento, 60, true},
       {"CupNoodle", CupNoodle, 25},
       {"PotatoChips", PotatoChips, 20},
       {"CheeseBurger", CheeseBurger, 40},

@@ -32,6 +32,8 @@ class Item : public Component {
   PerCharaType<bool> IK_HandR_Rotation{};
   /// Picking it up takes a copy and leaves this one lying.
   bool picupDuplicate = false;
+  /// A plate, tray or box of food: it rests on the open right hand, and the left one eats from it.
+  bool dish = false;
   /// Empty when the scene placed it. Releasing one destroys the object.
   std::vector<InstanceHandle> handle;
 

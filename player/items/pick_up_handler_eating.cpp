@@ -51,6 +51,7 @@ Ref<Item> PickUpHandler::TakeFood(const std::string& itemId, bool seated) {
   HasHandPos(equipHandR, food->Owner(), *food);
   if (food->col) food->col->SetEnabled(false);
   actionHandler->animator->SetFloat("EatType", EatTypeOf(food->itemData->motionType, seated));
+  actionHandler->animator->SetBool("HeldDish", food->dish);
   // A ride's pose would be lost for the rest of the journey.
   if (kTpi->inputMode == kThirdPersonInput::InputMode::NORMAL) {
     actionHandler->Pose(seated ? "IsSitEat" : "IsEat");

@@ -133,6 +133,7 @@ TEST_F(ClipSheets, Stays) {
                  {"IsSleepB", kAction},
                  {"IsTeach", kAction, 10},
                  {"IsEat", kAction, 30},
+                 {"IsEat", kAction, 30, "HeldDish", 1, "CONSUMABLE_TempuraMeal"},
                  {"IsShower", kAction, 30},
                  {"IsPushUps", kAction, 80},
                  {"IsSquat", kAction}});

@@ -13,6 +13,7 @@
 #include "foundation/records/setup_data.h"
 #include "platform/animation/animator.h"
 #include "platform/navigation/nav_agent.h"
+#include "platform/render/renderer.h"
 #include "player/actions/action_handler.h"
 #include "player/items/inventory.h"
 #include "player/items/item.h"
@@ -86,6 +87,19 @@ Object& PickUpNew(Playtest& game, const std::string& key) {
   game.Press("Action");
   game.Wait(0.3f);
   return thing;
+}
+
+/// The top of what an object draws, in the world.
+float HighestPoint(const Object& thing) {
+  const Bounds bounds = thing.Get<MeshRenderer>()->SharedMesh()->MeasureBounds();
+  float highest = -kInfinity;
+  for (int corner = 0; corner < 8; ++corner) {
+    const Vec3 point(corner & 1 ? bounds.max.x : bounds.min.x,
+                     corner & 2 ? bounds.max.y : bounds.min.y,
+                     corner & 4 ? bounds.max.z : bounds.min.z);
+    highest = std::max(highest, thing.PointToWorld(point).y);
+  }
+  return highest;
 }
 
 float DistanceTo(const Playtest& game, const NpcBehaviour& npc) {
@@ -354,6 +368,7 @@ TEST(Carrying, AllThatIsEatenOnTheGoComesToTheMouth) {
   Playtest game;
   StartOnTheLawn(game);
   const Ref<Object> head = Player<Animator>()->BoneObject(Bone::Head);
+  const Ref<Object> fingers = Player<Animator>()->BoneObject(Bone::LeftFingers);
   std::vector<Texture> sheet;
   for (const auto& row : ItemData::itemDataList) {
     if (row->itemCategory != ItemData::ItemCategory::CONSUMABLE) continue;
@@ -363,8 +378,15 @@ TEST(Carrying, AllThatIsEatenOnTheGoComesToTheMouth) {
     game.Wait(0.55f);
     const Ref<Item> food = game.PlayerObject().GetInChildren<Item>();
     ASSERT_TRUE(food) << row->itemId;
-    EXPECT_LT(Distance(food->Owner().Position(), head->Position()), 0.45f) << row->itemId;
-    sheet.push_back(Portrait(game, -35, 1.4f, 1.3f));
+    if (food->dish) {
+      // On the open hand below the chin, while the other hand brings a bite to the lips.
+      EXPECT_LT(HighestPoint(food->Owner()), head->Position().y - 0.1f) << row->itemId;
+      EXPECT_LT(Distance(fingers->Position(), head->Position() + kUp * 0.03f), 0.16f)
+          << row->itemId;
+    } else {
+      EXPECT_LT(Distance(food->Owner().Position(), head->Position()), 0.45f) << row->itemId;
+    }
+    sheet.push_back(Portrait(game, -25, 1.75f, 1.22f));
     game.Wait(1.9f);
     EXPECT_FALSE(food) << row->itemId;
   }

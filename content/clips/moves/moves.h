@@ -20,6 +20,8 @@ ClipPtr GetUp();
 // stays.cpp
 /// Set while a figure's last stay was on a chair, so that it goes on sitting when it starts to eat.
 inline constexpr ParameterName kSeated = "Seated";
+/// Set while the food in hand is a dish, which rests on the right palm while the left hand eats.
+inline constexpr ParameterName kHeldDish = "HeldDish";
 void AddStays(AnimatorLayer& layer);
 
 // gestures.cpp

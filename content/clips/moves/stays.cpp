@@ -124,6 +124,26 @@ ClipPtr Drinking(const Stance& body, float seconds) {
       {{0, holding}, {0.5f, sipping}, {1.3f, sipping.Back(-3).Head(-12)}, {1.8f, holding.Head(4)}});
 }
 
+/// A dish on the open right hand below the chest, and the left hand taking from it to the lips.
+ClipPtr EatingFromDish(const Stance& body) {
+  const Stance carrying =
+      body.Arm(R, At(0.12f, 1.15f, 0.22f).Palm(kUp).Fingers({-0.4f, 0, 1}).Open().Elbow(-8));
+  const ArmPose atDish = At(-0.05f, 1.27f, 0.24f).Palm({0.3f, -1, 0}).Fingers({0, -1, 0.8f});
+  const Stance taking = carrying.Head(16).Arm(L, atDish.Curl(0.55f));
+  const Stance lifting = carrying.Head(6).Arm(L, atDish.Curl(0.85f));
+  const Stance tasting = carrying.Head(-2).Arm(
+      L,
+      AtHead(0.07f, 1.36f, 0.185f).Palm({0.4f, 0, -1}).Fingers({-0.6f, 0.4f, -0.6f}).Curl(0.85f));
+  const Stance chewing = carrying.Head(8).Arm(L, At(0.03f, 1.2f, 0.2f).Palm(kDown).Curl(0.5f));
+  return Loop(2, {{0, taking},
+                  {0.25f, lifting},
+                  {0.55f, tasting},
+                  {0.8f, tasting.Head(3)},
+                  {1.2f, chewing},
+                  {1.5f, chewing.Head(2, 0, 5)},
+                  {1.8f, taking}});
+}
+
 /// From the dish on the table to the mouth; `stoop` brings the head down to meet it.
 ClipPtr Dining(float stoop, const ArmPose& left) {
   const Stance table = Sit().Pelvis(7).Arm(L, left);
@@ -151,10 +171,13 @@ Motion EatingSeated() {
 }
 
 Motion EatingStanding() {
-  const Stance withPlate = Stand().Arm(L, At(0.05f, 1.13f, 0.2f).Palm(kUp).Open());
-  return {
-      "EatType",
-      {{0, Biting(Stand())}, {1, Drinking(Stand().Arm(L, OnHip()), 2.2f)}, {2, Biting(withPlate)}}};
+  return {kHeldDish,
+          {{0,
+            {"EatType",
+             {{0, Biting(Stand())},
+              {1, Drinking(Stand().Arm(L, OnHip()), 2.2f)},
+              {2, Biting(Stand())}}}},
+           {1, EatingFromDish(Stand())}}};
 }
 
 ClipPtr PushUps() {
@@ -199,7 +222,8 @@ void AddStays(AnimatorLayer& layer) {
   layer.Add("IsTyping", Typing()).staggered = true;
   layer.Add("IsTeach", Teaching());
   layer.Add("IsPoseM", Waiting()).staggered = true;
-  layer.Add("IsEat", {kSeated, {{0, EatingStanding()}, {1, seatedMeal}}}).walksAlong = true;
+  const Motion seatedSnack = {kHeldDish, {{0, seatedMeal}, {1, EatingFromDish(Sit())}}};
+  layer.Add("IsEat", {kSeated, {{0, EatingStanding()}, {1, seatedSnack}}}).walksAlong = true;
   layer.Add("IsShower", Showering());
   layer.Add("IsDrink", Drinking(AtEase().Arm(L, OnHip()), 4)).walksAlong = true;
   layer.Add("IsDance", Dance(0));
