@@ -10,6 +10,7 @@
 #include "platform/assets/assets.h"
 #include "platform/kits/ik/full_body_ik.h"
 #include "platform/kits/ik/hand_holding.h"
+#include "platform/render/mesh.h"
 #include "platform/render/renderer.h"
 #include "player/items/item.h"
 #include "tests/support/studio.h"
@@ -99,8 +100,37 @@ class ClipSheets : public testing::Test {
   Ref<Animator> animator;
 };
 
+/// The lowest point of the figure as drawn, skinned here as the renderer would; the hem of a
+/// stiff skirt is left out, since it may well lie flat on what the body lies on.
+float LowestPointBesidesTheHem(Object& figure) {
+  float lowest = kInfinity;
+  for (const Ref<SkinnedRenderer>& skin : figure.GetAllInChildren<SkinnedRenderer>()) {
+    const Mesh& mesh = *skin->SharedMesh();
+    const std::vector<Ref<Object>>& bones = skin->Bones();
+    for (size_t index = 0; index < mesh.vertices.size(); ++index) {
+      const SkinWeights& weights = mesh.skin[index];
+      if (mesh.bones[weights.bones[0]].name.ends_with("Skirt")) continue;
+      Vec3 point(0);
+      for (int k = 0; k < 4; ++k) {
+        const int bone = weights.bones[k];
+        if (weights.weights[k] <= 0 || !bones[bone]) continue;
+        const Mat4 toWorld = bones[bone]->Matrix() * mesh.bones[bone].inverseBindPose;
+        point += weights.weights[k] * TransformPoint(toWorld, mesh.vertices[index].position);
+      }
+      lowest = std::min(lowest, point.y);
+    }
+  }
+  for (const Ref<MeshRenderer>& rigid : figure.GetAllInChildren<MeshRenderer>()) {
+    for (const Vertex& vertex : rigid->SharedMesh()->vertices) {
+      lowest = std::min(lowest, rigid->Owner().PointToWorld(vertex.position).y);
+    }
+  }
+  return lowest;
+}
+
 constexpr int kFighting = 2;
 constexpr int kAction = 4;
+constexpr int kPose = 12;
 
 TEST_F(ClipSheets, OnFoot) {
   Cast(controllers::kWoman);
@@ -144,6 +174,28 @@ TEST_F(ClipSheets, Stays) {
     EXPECT_LT(std::abs(animator->BoneObject(elbow)->Position().x), 0.22f);
   }
   EXPECT_GT(animator->BoneObject(Bone::Chest)->Position().y, 0.23f);
+}
+
+TEST_F(ClipSheets, WhoeverLiesDownRestsOnTheFloorOrBedRatherThanInIt) {
+  Cast(controllers::kWoman);
+  const std::tuple<const char*, int, float> lying[] = {{"IsSleep", kAction, measures::kBedHeight},
+                                                       {"IsSleepB", kAction, measures::kBedHeight},
+                                                       {"IsSleepC", kAction, 0},
+                                                       {"Neta11", kPose, 0},
+                                                       {"Neta12", kPose, 0},
+                                                       {"FemaleSit11", kPose, 0},
+                                                       {"FemaleSit12", kPose, 0}};
+  for (const auto& [state, layer, surface] : lying) {
+    for (const float progress : {0.0f, 0.5f}) {
+      Show(state, layer, progress);
+      studio.Frames(1);
+      const float lowest = LowestPointBesidesTheHem(animator->Owner());
+      EXPECT_GT(lowest, surface - 0.012f) << state << " sinks in at " << progress;
+      EXPECT_LT(lowest, surface + 0.03f) << state << " floats at " << progress;
+      animator->SetEnabled(true);
+    }
+    animator->Play("None", layer);
+  }
 }
 
 TEST_F(ClipSheets, GesturesAndFeats) {

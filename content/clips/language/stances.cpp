@@ -78,16 +78,16 @@ Stance CrossLegged() {
 
 Stance LieOnBack() {
   return Stand()
-      .Hips(0, 0.105f, 0)
+      .Hips(0, 0.125f, 0)
       .Pelvis(-90)
       .Head(8)
-      .Leg(Both, Free(0.1f, 0.06f, 0.835f).Turn(12))
+      .Leg(Both, Free(0.1f, 0.08f, 0.835f).Turn(12))
       .Arm(Both, Fixed(0.28f, 0.04f, 0.09f).Palm(kDown));
 }
 
 Stance LieOnSide() {
   return Stand()
-      .Hips(0, 0.155f, 0)
+      .Hips(0, 0.21f, 0)
       .Pelvis(0, 90, 88)
       .Back(14)
       .Head(6, 0, 8)
@@ -99,10 +99,10 @@ Stance LieOnSide() {
 
 Stance LieOnFront() {
   return Stand()
-      .Hips(0, 0.11f, 0)
+      .Hips(0, 0.135f, 0)
       .Pelvis(90)
       .Head(-15, 60)
-      .Leg(Both, Free(0.11f, 0.08f, -0.83f).Point(60))
+      .Leg(Both, Free(0.11f, 0.1f, -0.83f).Point(60))
       .Arm(Both, Fixed(0.33f, 0.04f, 0.56f).Pressed());
 }
 

@@ -37,6 +37,9 @@ Stance Soaking() {
       .Arm(Both, Fixed(0.12f, 0.29f, 0.17f).Palm(kDown));
 }
 
+/// Lying on the back, the hands under the head with the elbows out on the floor beside it.
+ArmPose PillowedHead() { return AtHead(0.1f, 1.47f, -0.06f).Elbow(40).Palm(kForward); }
+
 ClipPtr Sleeping(const Stance& stance, float height) {
   const Stance lying = stance.Raised(height);
   return Sway(4.4f, lying, lying.Shifted(0, 0.004f, 0).Back(2.5f).Head(-2));
@@ -210,7 +213,7 @@ ClipPtr Squats() {
 void AddStays(AnimatorLayer& layer) {
   const Stance handsOnBelly = LieOnBack().Arm(Both, At(0.08f, 1.04f, 0.125f).Palm(kBack).Elbow(45));
   const Stance dozing =
-      LieOnBack().Head(10).Arm(Both, BehindHead().Elbow(40)).Leg(R, Planted(0.08f, 0.55f));
+      LieOnBack().Head(10).Arm(Both, PillowedHead()).Leg(R, Planted(0.08f, 0.55f));
   const Motion seatedMeal = EatingSeated();
 
   layer.Add("IsSit", Sitting()).staggered = true;

@@ -13,7 +13,7 @@ std::vector<Stance> NetaPoses() {
           .Arm(Both, Spread().Fingers({1, -1.5f, 0}).Palm(kIn)),
       // A crane about to kick
       oneLeg.Shifted(0, -0.04f, 0)
-          .Leg(L, Free(0.04f, 0.52f, 0.22f).Point(55))
+          .Leg(L, Free(0.06f, 0.42f, 0.2f).Point(45))
           .Arm(Both, At(0.5f, 1.62f, 0.08f).Palm(kIn).Fingers({0.6f, -1, 0.3f})),
       // A sleepwalker
       Stand()
@@ -44,7 +44,7 @@ std::vector<Stance> NetaPoses() {
           .Arm(L, At(0.46f, 1.52f, -0.12f).Palm(kForward).Open()),
       // A ninja's spell
       oneLeg.Shifted(0, -0.14f, 0)
-          .Leg(L, Free(-0.04f, 0.5f, 0.2f).Knee(60))
+          .Leg(L, Free(0.03f, 0.4f, 0.15f).Knee(12))
           .Arm(R, At(0.02f, 1.27f, 0.2f).Elbow(25).Palm(kIn).Fingers(kUp).Open())
           .Arm(L, At(0.02f, 1.17f, 0.2f).Elbow(25).Holding(kUp)),
       // Gathering power
