@@ -226,27 +226,70 @@ void Bath(const Site& bather) {
   SolidUnlessUsed(bather, spot, {-kHalfWidth, 0, kBehind}, {kHalfWidth, kTooHighToStepOn, kAhead});
 }
 
+/// A low plastic stool to sit on while washing, its sides cut into arches.
+Shape BathStool() {
+  constexpr float kHeight = 0.24f, kSeat = 0.035f, kHalfDepth = 0.12f;
+  std::vector<Vec2> side{{kHalfDepth, 0},
+                         {kHalfDepth, kHeight - kSeat},
+                         {-kHalfDepth, kHeight - kSeat},
+                         {-kHalfDepth, 0}};
+  for (const Vec2 point : Arc({0, 0}, 0.075f, 180, 0, 8)) side.push_back(point);
+  return Block({0.34f, kSeat, 2 * kHalfDepth + 0.03f}, kYellow, 0.014f)
+             .At({0, kHeight - kSeat, 0}) +
+         ExtrudeSide(side, 0.03f, kYellow.Shaded(0.9f), 0.006f).At({0.15f, 0, 0}).MirroredX();
+}
+
+/// A wooden bowl for pouring water over oneself, hooped twice.
+Shape WashBowl() {
+  constexpr float kHeight = 0.11f;
+  return Lathe(
+             {{0, 0}, {0.11f, 0}, {0.14f, kHeight}, {0.128f, kHeight}, {0.1f, 0.014f}, {0, 0.014f}},
+             kPaleWood, 14) +
+         Torus(0.119f, 0.004f, kSilver, 14, 4).At({0, 0.025f, 0}) +
+         Torus(0.134f, 0.004f, kSilver, 14, 4).At({0, 0.09f, 0});
+}
+
 /// The wall is 0.6 m behind the site.
 void ShowerStall(const Site& bather) {
   constexpr Vec3 kRose{0, 2.2f, -0.1f};
+  constexpr float kRiser = 0.3f;
   bather.Add(Block({1.1f, 0.02f, 1.1f}, kWhite) + Cylinder(0.06f, 0.024f, kSlate, 8) +
-             Tube({{0, 1, -0.56f}, {0, 2.25f, -0.56f}, {0, 2.35f, -0.35f}, kRose + kUp * 0.06f},
+             // The riser stands to one side, clear of the bather's head as seen from the door.
+             Tube({{kRiser, 1, -0.56f},
+                   {kRiser, 2.25f, -0.56f},
+                   {kRiser * 0.5f, 2.35f, -0.35f},
+                   kRose + kUp * 0.06f},
                   0.02f, kSilver, 5) +
              Cone(0.14f, 0.03f, 0.07f, kSilver).At(kRose) +
-             Sphere(0.045f, kRed, 6).At({0.1f, 1.05f, -0.54f}) +
-             Sphere(0.045f, kBlue, 6).At({-0.1f, 1.05f, -0.54f}));
+             Sphere(0.045f, kRed, 6).At({kRiser + 0.1f, 1.05f, -0.54f}) +
+             Sphere(0.045f, kBlue, 6).At({kRiser - 0.1f, 1.05f, -0.54f}));
   Object& water = bather.Place("ShowerWater", kRose);
+  // A bell of fine drops that spreads wider than the bather's shoulders, rather than a column.
   water.Add<ParticleSystem>(ParticleSettings{.looping = true,
-                                             .perSecond = 130,
-                                             .box = {0.2f, 0, 0.2f},
+                                             .perSecond = 260,
+                                             .maxParticles = 240,
+                                             .box = {0.22f, 0, 0.22f},
                                              .direction = kDown,
-                                             .coneAngle = 13,
-                                             .speed = {2, 2.8f},
+                                             .coneAngle = 24,
+                                             .speed = {1.8f, 2.6f},
                                              .gravity = 5,
-                                             .lifetime = {0.58f},
-                                             .size = {0.03f},
-                                             .stretch = 0.05f,
+                                             .lifetime = {0.62f},
+                                             .size = {0.018f},
+                                             .stretch = 0.025f,
                                              .color = {kWhite, kSky}});
+  // Where it meets the head and shoulders, it splashes off them.
+  water.AddChild("Splash", {0, -0.7f, 0.06f})
+      .Add<ParticleSystem>(ParticleSettings{.looping = true,
+                                            .perSecond = 90,
+                                            .box = {0.34f, 0.2f, 0.16f},
+                                            .direction = kUp,
+                                            .coneAngle = 70,
+                                            .speed = {0.5f, 1.1f},
+                                            .gravity = 7,
+                                            .lifetime = {0.3f},
+                                            .size = {0.014f},
+                                            .stretch = 0.02f,
+                                            .color = {kWhite, kSky}});
   Steam(water.AddChild("Steam", {0, -1.6f, 0}), 0.9f);
   water.SetActive(false);
   AddStayPoint(bather, "Shower_Base", {Stay::IsShower}).Add<Shower>().showerParticles = water;
@@ -261,8 +304,7 @@ void FurnishBathroom(const Premises& home) {
   ShowerStall(home.At(2.6f, 10.18f, 180));
   Hang(home.Right(9.4f), {kMountain, "いい湯", kGlass, kBlue}, 2.25f, 1.3f);
   JarShelf(home.Back(4), 1, 1.1f, {kPink, kWhite, kLime});
-  home.At(4, 10.2f).Add(Cone(0.17f, 0.14f, 0.24f, kYellow, 8) +
-                        Cone(0.11f, 0.14f, 0.11f, kPaleWood, 8).At({0.4f, 0, 0.2f}));
+  home.At(4, 10.2f).Add(BathStool() + WashBowl().At({0.4f, 0, 0.2f}));
 
   const Site washer = home.Right(7.1f);
   washer.Solid(Block({0.7f, 0.95f, 0.62f}, kWhite, 0.04f).At({0, 0, -0.35f}));
