@@ -83,12 +83,37 @@ Shape Stool(Color seat) {
          Cylinder(0.2f, 0.07f, seat, 10).At({0, kSeatHeight - 0.07f, 0});
 }
 
+Shape Cushion(Vec3 size, Color cloth, float roundness) {
+  const Vec2 half(size.x / 2, size.y / 2);
+  const float end = size.z / 2;
+  const auto ring = [&](float z, float scale) {
+    return Ring{{0, 0, z}, half - (1 - scale) * Vec2(roundness), {}, 0.7f};
+  };
+  return Loft(
+      {ring(-end, 0.4f), ring(roundness - end, 1), ring(end - roundness, 1), ring(end, 0.4f)},
+      cloth, 12);
+}
+
 Shape Sofa(float width, Color cloth) {
+  constexpr float kFront = 0.23f, kBack = -0.4f, kArm = 0.13f, kFeet = 0.08f;
   const Color frame = cloth.Shaded(0.86f);
-  return Block({width, kSeatHeight - 0.08f, 0.46f}, cloth, 0.04f).At({0, 0.08f, 0}) +
-         Block({width, 0.82f, 0.18f}, frame, 0.05f).At({0, 0.08f, kSeatBack - 0.1f}) +
-         (Block({0.12f, 0.52f, 0.6f}, frame, 0.04f).At({width / 2 + 0.05f, 0.08f, -0.08f}) +
-          Block({0.06f, 0.08f, 0.5f}, kDarkWood).At({width / 2, 0, -0.08f}))
+  const float outside = width / 2 + kArm - 0.02f;
+  const int cushions = std::max(1, static_cast<int>(std::lround(width / 0.9f)));
+  const float pitch = width / cushions;
+  const float seatDepth = kFront - kSeatBack, base = kSeatHeight - 0.14f;
+  const Shape seat = Cushion({pitch - 0.012f, 0.14f, seatDepth}, cloth, 0.05f)
+                         .At({0, base + 0.07f, kFront - seatDepth / 2});
+  const Shape back = Cushion({pitch - 0.012f, 0.13f, 0.44f}, cloth, 0.05f)
+                         .Turned({90, 0, 0})
+                         .Turned({-9, 0, 0})
+                         .At({0, kSeatHeight + 0.22f, kSeatBack - 0.065f});
+  return Span({-outside, kFeet, kBack}, {outside, base, kFront}, frame, 0.03f) +
+         Span({-outside, base, kBack}, {outside, 0.84f, kSeatBack - 0.12f}, frame, 0.04f) +
+         (seat + back).Row(cushions, {pitch, 0, 0}) +
+         (Cushion({kArm, 0.5f, kFront - kBack + 0.01f}, frame, 0.06f)
+              .At({outside - kArm / 2, kFeet + 0.25f, (kFront + kBack) / 2}) +
+          Block({0.06f, kFeet, kFront - kBack - 0.1f}, kDarkWood)
+              .At({outside - 0.06f, 0, (kFront + kBack) / 2}))
              .MirroredX();
 }
 

@@ -21,6 +21,8 @@ void Range(const Site& wall, float depth = 0.45f);
 void Refrigerator(const Site& wall, Color color, float depth = 0.45f);
 
 Shape Stool(Color seat);
+/// Soft about its middle, `roundness` metres at each end of its length along Z tucked round.
+Shape Cushion(Vec3 size, Color cloth, float roundness);
 /// A padded seat with a back and arms, whose sitters are on the X axis.
 Shape Sofa(float width, Color cloth);
 

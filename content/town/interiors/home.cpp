@@ -76,8 +76,9 @@ void LaptopDesk(const Site& sitter) {
 void FurnishLivingRoom(const Premises& home) {
   Rug(home.At(-4.2f, 2.7f), {3.4f, 3}, kMint, kTeal);
   const Site sofa = home.At(-2.7f, 2.7f, 270);
-  sofa.Add(Sofa(1.9f, kOrange) +
-           Box({0.3f, 0.3f, 0.1f}, kCream, 0.04f).Turned(Vec3(-15, 0, 0)).At({0, 0.58f, -0.13f}));
+  sofa.Add(
+      Sofa(1.9f, kOrange) +
+      Cushion({0.32f, 0.32f, 0.11f}, kCream, 0.05f).Turned(Vec3(-15, 0, 0)).At({0, 0.6f, -0.13f}));
   sofa.Barrier({-1.05f, 0, -0.42f}, {1.05f, 0.85f, -0.32f});
   AddStayPoint(sofa.At({-0.55f, 0, 0}), "Sofa", {Stay::IsSit, Stay::IsSitC}, "StayPoint",
                Vec2(0.6f));
