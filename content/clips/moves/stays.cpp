@@ -108,7 +108,7 @@ ClipPtr Showering() {
 ClipPtr Biting(const Stance& body) {
   const Stance holding = body.Arm(R, At(0.11f, 1.14f, 0.24f).Holding(kUp).Elbow(-10));
   const Stance biting =
-      body.Back(4).Head(5).Arm(R, AtHead(0.08f, 1.395f, 0.19f).Holding({0, 1, -0.5f}).Elbow(-10));
+      body.Back(4).Head(5).Arm(R, AtHead(0.08f, 1.42f, 0.19f).Holding({0, 1, -0.5f}).Elbow(-10));
   const Stance chewing = holding.Head(-3).Arm(R, At(0.11f, 1.21f, 0.22f).Holding(kUp).Elbow(-10));
   return Loop(2, {{0, holding},
                   {0.45f, biting},
