@@ -36,7 +36,6 @@
 namespace {
 
 constexpr float kSecondsOnTheGround = 12;
-constexpr int kOfficerLooks = 2;
 constexpr int kCivilianLooks = 6;
 constexpr char kPoliceCarKey[] = "Enemy/PoliceCar";
 // Back towards the wrist and down from the middle of the fist, in the pistol's own space: the
