@@ -16,6 +16,7 @@
 #include "content/modelling/primitives.h"
 #include "content/palette.h"
 #include "content/people/figure.h"
+#include "content/people/looks.h"
 #include "content/scenes/scenes.h"
 #include "content/sounds/sounds.h"
 #include "content/town/town_plan.h"
@@ -36,7 +37,6 @@
 namespace {
 
 constexpr float kSecondsOnTheGround = 12;
-constexpr int kOfficerLooks = 2;
 constexpr int kCivilianLooks = 6;
 constexpr char kPoliceCarKey[] = "Enemy/PoliceCar";
 // Back towards the wrist and down from the middle of the fist, in the pistol's own space: the
@@ -145,9 +145,51 @@ EnemyAIStateEvent& BuildAgent(Object& root, Role role, int look, const char* tag
   return game;
 }
 
+/// Officers come from a few moulds, picked at random. One who would stand on duty beside his
+/// double dyes his hair another colour and stands a little taller or shorter.
+class DutyLook : public Component {
+ public:
+  int look = 0;
+
+  void OnWake() override;
+  void OnEnabled() override { onDuty_.push_back(this); }
+  void OnDisabled() override { std::erase(onDuty_, this); }
+
+ private:
+  static inline std::vector<const DutyLook*> onDuty_;
+  int shade_ = 0;  // 0: as the mould has it
+};
+
+void DutyLook::OnWake() {
+  const auto taken = [&] {
+    return std::ranges::any_of(onDuty_, [&](const DutyLook* other) {
+      return other != this && other->look == look && other->shade_ == shade_;
+    });
+  };
+  while (taken()) ++shade_;
+  if (shade_ == 0) return;
+
+  // Black, brown, chestnut, grey, auburn and blue-black, as the moulds have them.
+  constexpr Color kShades[] = {Color::Hex(0x474458), Color::Hex(0x8F6850), Color::Hex(0x6A4436),
+                               Color::Hex(0xC8C8D2), palette::kRust,       Color::Hex(0x5C6180)};
+  constexpr float kStretch[] = {1.03f, 0.97f, 1.05f, 0.95f};
+  const people::Look mould = people::LookOf(Role::kPolice, look);
+  const auto next = std::ranges::find(kShades, mould.hairColor);
+  const size_t from = next == std::end(kShades) ? 0 : next - std::begin(kShades) + 1;
+  const Color dye = kShades[(from + shade_ - 1) % std::size(kShades)];
+
+  const Ref<Object> worn = Owner().Descendant("Hair");
+  Object& hair = worn->Parent()->AddChild("Hair", worn->LocalPosition(), worn->LocalRotation());
+  worn->SetActive(false);
+  Destroy(*worn);
+  people::BuildHair(hair, mould.hair, dye);
+  Owner().SetLocalScale(Vec3(mould.height * kStretch[(shade_ - 1) % std::size(kStretch)]));
+}
+
 /// As he comes when he is sent for: the run that sends him counts him, and he never gives up.
 void BuildOfficer(Object& root, int look) {
   EnemyAIStateEvent& game = BuildAgent(root, Role::kPolice, look, "Police", {70, 6, 5});
+  root.Add<DutyLook>().look = look;
   game.enemyAI->startles = false;
   game.enemyAI->patience = kInfinity;
   game.enemyAI->onDeath.Bind(game, &EnemyAIStateEvent::PoliceKill);

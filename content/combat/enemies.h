@@ -11,7 +11,8 @@ void RegisterEnemies();
 void AddPolice(Object& manager);
 void AddCivilians(Object& manager);
 
-inline constexpr int kYakuzaLooks = 5;
+inline constexpr int kOfficerLooks = 6;
+inline constexpr int kYakuzaLooks = 10;
 std::string YakuzaKey(int look = 0);
 inline constexpr char kBossKey[] = "Enemy/Boss";
 inline constexpr char kGunmanKey[] = "Enemy/Gunman";

@@ -54,7 +54,7 @@ class AtTheWheel : public Component {
 
 Object& AddDriver(Object& car, const CarStyle& style) {
   Object& driver = car.AddChild("Driver", style.Seats().front());
-  BuildDressedFigure(driver, Role::kPolice, 2);
+  BuildDressedFigure(driver, Role::kPolice);
   AddAnimator(driver, controllers::kMan);
   driver.Add<AtTheWheel>();
   return driver;

@@ -165,4 +165,5 @@ void BuildDressedFigure(Object& root, Role role, int variant) {
   const Look look = LookOf(role, variant);
   AddSkeleton(root, look.type);
   Dress(root, look);
+  root.SetLocalScale(Vec3(look.height));
 }

@@ -6,12 +6,65 @@ namespace people {
 namespace {
 
 constexpr Color kBlackHair = Color::Hex(0x474458), kBrownHair = Color::Hex(0x8F6850),
-                kGreyHair = Color::Hex(0xC8C8D2), kBleachedHair = Color::Hex(0xF0C878);
+                kGreyHair = Color::Hex(0xC8C8D2), kBleachedHair = Color::Hex(0xF0C878),
+                kChestnutHair = Color::Hex(0x6A4436);
 
 template <class List>
 auto Cycle(const List& list, int variant) {
   return std::data(list)[static_cast<unsigned>(variant) % std::size(list)];
 }
+
+/// Every officer wears the same blue; who is under the cap differs. The first is the one at the
+/// wheel of the patrol car, whose seat fits the usual height.
+struct Officer {
+  bool woman;
+  int hair;  // in the styles of that sex
+  Color hairColor;
+  int eyes;
+  float height;  // times the body's own
+  Glasses glasses = Glasses::kNone;
+  bool moustache = false;
+};
+
+constexpr Officer kOfficers[] = {
+    {false, 12, kBlackHair, 0, 1},
+    {false, 16, kBrownHair, 2, 1.04f},
+    {true, 21, kChestnutHair, 1, 0.97f},
+    {false, 9, kGreyHair, 3, 0.99f, Glasses::kSquare, true},
+    {true, 5, kBlackHair, 4, 0.95f, Glasses::kHalfRim},
+    {false, 1, palette::kRust, 5, 1.06f},
+};
+
+/// Suits in loud colours, and a haircut to each.
+struct Thug {
+  Color cloth;
+  Color shirt;
+  bool pinstripes;
+  bool big;
+  int hair;  // of the men's styles
+  Color hairColor;
+  Glasses glasses;
+  bool moustache;
+  float height;
+  Color shoes = palette::kWhite;
+};
+
+constexpr Thug kThugs[] = {
+    {palette::kCharcoal, palette::kRed, false, true, 10, kBlackHair, Glasses::kShades, false, 1},
+    {palette::kPurple, palette::kYellow, true, false, 7, kBlackHair, Glasses::kNone, true, 1},
+    {palette::kWine, palette::kTeal, false, false, 17, kBleachedHair, Glasses::kShades, false,
+     1.03f},
+    {palette::kSlate, palette::kRed, true, true, 23, kBlackHair, Glasses::kNone, false, 0.97f},
+    {palette::kPine, palette::kYellow, false, false, 2, kBrownHair, Glasses::kShades, true, 1.05f},
+    {palette::kNavy, palette::kGold, true, false, 0, palette::kBrick, Glasses::kNone, false, 0.96f,
+     palette::kCharcoal},
+    {palette::kDarkWood, palette::kSky, false, true, 14, kBlackHair, Glasses::kNone, true, 1.02f},
+    {palette::kCharcoal, palette::kWhite, true, false, 21, kBleachedHair, Glasses::kSquare, false,
+     0.98f},
+    {palette::kTeal, palette::kPink, false, false, 13, kBlackHair, Glasses::kShades, false, 1.04f,
+     palette::kCharcoal},
+    {palette::kWine, palette::kWhite, true, true, 19, kGreyHair, Glasses::kHalfRim, true, 1},
+};
 
 Features Stern(int variant) {
   return {.iris = Cycle(std::array{palette::kDarkWood, palette::kSlate}, variant),
@@ -54,8 +107,11 @@ Look LookOf(Role role, int variant) {
   switch (role) {
     case Role::kPolice:
     case Role::kDriver: {
-      const bool police = role == Role::kPolice, woman = variant % 3 == 2;
-      const CharaType type = woman ? CharaType::SATOMI : CharaType::TAICHI;
+      const Officer& officer = Cycle(kOfficers, variant);
+      const bool police = role == Role::kPolice;
+      const CharaType type = officer.woman ? CharaType::SATOMI : CharaType::TAICHI;
+      Features features = EyesOf(type, officer.eyes);
+      features.moustache = officer.moustache;
       return {.type = type,
               .cut = {Top::kShirt, Sleeves::kLong, Bottom::kTrousers, Shoes::kLoafers,
                       Neckwear::kTie, Extra::kBelt},
@@ -65,25 +121,30 @@ Look LookOf(Role role, int variant) {
                       .trim = kGold,
                       .shoes = kCharcoal,
                       .emblem = police ? Emblem::kCrest : Emblem::kNameTag},
-              .features = EyesOf(type, std::abs(variant)),
-              .hair = woman ? WomensHairstyles()[10] : mensHair({12, 1}),
-              .hairColor = Cycle(std::array{kBlackHair, kBrownHair}, variant),
-              .hat = Hat::kPolice};
+              .features = features,
+              .hair = (officer.woman ? WomensHairstyles() : MensHairstyles())[officer.hair],
+              .hairColor = officer.hairColor,
+              .hat = Hat::kPolice,
+              .glasses = officer.glasses,
+              .height = officer.height};
     }
     case Role::kYakuza: {
-      const Color cloth = Cycle(std::array{kCharcoal, kPurple, kWine, kSlate, kPine}, variant);
-      return {.type = variant % 3 == 0 ? CharaType::GOROU : CharaType::TAICHI,
+      const Thug& thug = Cycle(kThugs, variant);
+      Features features = Stern(variant);
+      features.moustache = thug.moustache;
+      return {.type = thug.big ? CharaType::GOROU : CharaType::TAICHI,
               .cut = {Top::kBlazer, Sleeves::kLong, Bottom::kTrousers, Shoes::kLoafers},
-              .dye = {.top = cloth,
-                      .bottom = cloth,
+              .dye = {.top = thug.cloth,
+                      .bottom = thug.cloth,
                       .trim = kGold,
-                      .inner = Cycle(std::array{kRed, kYellow, kTeal}, variant),
-                      .shoes = kWhite,
-                      .topPattern = variant % 2 ? Pattern::kPinstripes : Pattern::kPlain},
-              .features = Stern(variant),
-              .hair = mensHair({10, 7, 17, 23}),
-              .hairColor = Cycle(std::array{kBlackHair, kBlackHair, kBleachedHair}, variant),
-              .glasses = variant % 2 ? Glasses::kNone : Glasses::kShades};
+                      .inner = thug.shirt,
+                      .shoes = thug.shoes,
+                      .topPattern = thug.pinstripes ? Pattern::kPinstripes : Pattern::kPlain},
+              .features = features,
+              .hair = MensHairstyles()[thug.hair],
+              .hairColor = thug.hairColor,
+              .glasses = thug.glasses,
+              .height = thug.height};
     }
     case Role::kBoss:
       return {.type = CharaType::GOROU,

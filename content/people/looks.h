@@ -20,6 +20,7 @@ struct Look {
   std::optional<Hat> hat;
   std::optional<Mask> mask;
   Glasses glasses = Glasses::kNone;
+  float height = 1;  // times the body's own
 };
 
 Look LookOf(Role role, int variant);

@@ -11,6 +11,7 @@
 #include "platform/assets/assets.h"
 #include "platform/kits/car/car_controller.h"
 #include "platform/render/line_renderer.h"
+#include "platform/render/renderer.h"
 #include "platform/ui/graphic.h"
 #include "player/stats/status_manager.h"
 #include "tests/support/arena.h"
@@ -114,6 +115,19 @@ TEST_F(Enemies, AtMostFiveOfficersAreOutAndEscapeEndsTheRun) {
   EXPECT_FALSE(force.inReport);
   EXPECT_FALSE(Object::FindWithTag("SpawnPolice"));
   EXPECT_EQ(hud->policeText->text, "0/6");
+}
+
+TEST_F(Enemies, OfficersFromOneMouldOnDutyTogetherEachLookTheirOwn) {
+  Force(4).SpawnPoliceNums();
+  Wait(5);
+  const std::vector<Ref<Object>> officers = Object::FindAllWithTag("SpawnPolice");
+  ASSERT_EQ(officers.size(), 4u);
+  std::set<std::pair<const Mesh*, float>> looks;
+  for (const Ref<Object>& officer : officers) {
+    const Mesh* hair = officer->Descendant("Hair")->Get<MeshRenderer>()->SharedMesh().get();
+    looks.emplace(hair, officer->LocalScale().y);
+  }
+  EXPECT_EQ(looks.size(), officers.size());
 }
 
 TEST_F(Enemies, ARunWhoseTargetIsGoneDoesNotBlockTheNextReport) {

@@ -3,6 +3,7 @@
 #include "avatar/look/face_controller.h"
 #include "avatar/parts/parts_config.h"
 #include "avatar/parts/placement_file.h"
+#include "content/combat/enemies.h"
 #include "content/people/figure.h"
 #include "content/wardrobe/uniforms.h"
 #include "foundation/records/player_data.h"
@@ -265,7 +266,10 @@ TEST_F(Wardrobe, EveryExpressionButTheNeutralOnesChangesTheFace) {
 
 TEST_F(Wardrobe, FixedFiguresAreComplete) {
   for (const Role role : kEnumValues<Role>) {
-    const int variants = role == Role::kCivilian ? 6 : role <= Role::kYakuza ? 4 : 1;
+    const int variants = role == Role::kPolice     ? kOfficerLooks
+                         : role == Role::kYakuza   ? kYakuzaLooks
+                         : role == Role::kCivilian ? 6
+                                                   : 1;
     for (int variant = 0; variant < variants; ++variant) {
       Show([&](Object& root) { BuildDressedFigure(root, role, variant); });
       for (const char* piece : {"Body", "Face", "Hair"})

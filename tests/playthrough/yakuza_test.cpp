@@ -72,6 +72,8 @@ TEST_F(Yakuza, GunmenSleepUntilSomebodyComesToTheDoorAndTheBossTakesCover) {
   game.WaitUntil([&] { return boss->CurrentState() == EnemyAI::State::kAttack; }, 20, "the boss");
   game.Wait(2.5f);
   ShotFrom("boss", boss->Owner().PointToWorld({-1.5f, 1.4f, 3.5f}), boss->Owner().Position() + kUp);
+  ShotFrom("office", plan::kWarehouses[2].ToWorld({2, 2.6f, 7}),
+           plan::kWarehouses[2].ToWorld({-1, 1, 17}));
   game.WaitUntil([&] { return boss->CurrentState() == EnemyAI::State::kGoingToCover; }, 10);
   game.WaitUntil([&] { return boss->CurrentState() == EnemyAI::State::kAttack; }, 10);
 }

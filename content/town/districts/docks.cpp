@@ -1,13 +1,18 @@
+#include "content/clips/measures.h"
 #include "content/town/districts/districts.h"
+#include "content/town/interiors/fittings.h"
 #include "content/town/kit/facade.h"
 #include "content/town/kit/paving.h"
 #include "content/town/kit/shell.h"
 #include "content/town/props/fences.h"
 #include "content/town/props/ornaments.h"
+#include "content/town/props/plants.h"
 #include "content/town/props/street_furniture.h"
 
 namespace town {
 namespace {
+
+using namespace measures;
 
 constexpr Vec3 kContainer{6, 2.6f, 2.4f};
 
@@ -82,15 +87,121 @@ Site BuildWarehouse(const Site& world, const plan::Lot& lot, Color wall, const c
   return room;
 }
 
+/// A framed sheet of brushwork; `center` is on the wall.
+void Calligraphy(const Site& wall, const std::string& words, Vec3 center, Vec2 size) {
+  wall.Add(Box({size.x + 0.14f, size.y + 0.14f, 0.04f}, kDarkWood, 0.01f)
+               .At(center + Vec3(0, 0, -0.02f)) +
+           Box({size.x + 0.04f, size.y + 0.04f, 0.01f}, kGold).At(center + Vec3(0, 0, -0.045f)));
+  wall.Show(Sign{words, kCream, kInk}, center + Vec3(0, 0, -0.052f), size);
+}
+
+/// A cloth that hangs from a rod, with the gang's crest in gold.
+Shape CrestBanner(float height) {
+  const Shape crest = Torus(0.26f, 0.025f, kGold, 20, 4).Turned(Vec3(90, 0, 0)) +
+                      Panel({0.26f, 0.26f}, kGold).Turned(Vec3(0, 0, 45)).At({0, 0, -0.002f}) +
+                      Panel({0.12f, 0.12f}, kWine).Turned(Vec3(0, 0, 45)).At({0, 0, -0.004f});
+  return Panel({0.8f, 2}, kWine).At({0, height - 1, 0}) +
+         Panel({0.8f, 0.08f}, kGold).At({0, height - 1.9f, -0.002f}) +
+         Rod({-0.5f, height + 0.02f, 0.02f}, {0.5f, height + 0.02f, 0.02f}, 0.02f, kDarkWood) +
+         crest.At({0, height - 0.7f, -0.01f});
+}
+
+/// The boss's office, from the site at the middle of the back wall, facing into the room.
+void BossesDesk(const Site& desk) {
+  const Shape pedestal =
+      Block({0.45f, 0.7f, 0.72f}, kDarkWood, 0.02f) +
+      Panel({0.36f, 0.2f}, kWood).At({0, 0.56f, -0.365f}).Repeated(3, {0, -0.22f, 0}) +
+      Box({0.1f, 0.02f, 0.02f}, kGold).At({0, 0.56f, -0.375f}).Repeated(3, {0, -0.22f, 0});
+  const Shape lamp = Cylinder(0.07f, 0.02f, kGold, 8) +
+                     Rod({0, 0, 0}, {0, 0.3f, 0}, 0.012f, kGold) +
+                     Cone(0.1f, 0.05f, 0.08f, kGreen, 8).Turned(Vec3(0, 0, 180)).At({0, 0.38f, 0}) +
+                     Cylinder(0.045f, 0.01f, kLamp, 8).Glowing().At({0, 0.3f, 0});
+  desk.Add(Box({1.9f, 0.06f, 0.86f}, kDarkWood, 0.02f).At({0, kDeskHeight + 0.01f, 0}) +
+           pedestal.At({0.7f, 0, 0}).MirroredX() +
+           Block({1, 0.55f, 0.04f}, kWood).At({0, 0.15f, -0.3f}) +
+           lamp.At({-0.65f, kDeskHeight + 0.04f, 0.1f}) +
+           Box({0.3f, 0.01f, 0.22f}, kCream)
+               .Turned(Vec3(0, 12, 0))
+               .At({0.1f, kDeskHeight + 0.045f, -0.05f}) +
+           Block({0.18f, 0.06f, 0.14f}, kInk, 0.01f).At({0.6f, kDeskHeight + 0.04f, 0.12f}));
+  desk.Barrier({-0.95f, 0, -0.43f}, {0.95f, kDeskHeight + 0.04f, 0.43f});
+  // A high-backed chair behind it, against the wall.
+  desk.At({0, 0, 0.85f}, 180)
+      .Add(Sofa(0.55f, kWine).Scaled({1, 1, 1.1f}) +
+           Block({0.6f, 0.75f, 0.14f}, kWine, 0.05f).At({0, 0.85f, kSeatBack - 0.1f}));
+}
+
+/// Low doors with sake, the beckoning cat and swords on a stand along their top.
+void Sideboard(const Site& wall) {
+  constexpr float kHeight = 0.85f, kDepth = 0.5f, kWidth = 2.2f;
+  const Shape sword =
+      Rod({-0.45f, 0, 0}, {0.45f, 0.02f, 0}, 0.018f, kInk) +
+      Rod({0.45f, 0.02f, 0}, {0.62f, 0.03f, 0}, 0.016f, kWine) +
+      Cylinder(0.04f, 0.012f, kGold, 8).Turned(Vec3(0, 0, 90)).At({0.44f, 0.02f, 0});
+  const Shape stand = (Block({0.05f, 0.34f, 0.16f}, kDarkWood).At({-0.4f, 0, 0}) +
+                       Block({0.05f, 0.34f, 0.16f}, kDarkWood).At({0.4f, 0, 0})) +
+                      sword.At({0, 0.2f, 0}) + sword.At({0, 0.3f, 0});
+  wall.Add(Block({kWidth, kHeight, kDepth}, kDarkWood, 0.02f).At({0, 0, -kDepth / 2}) +
+           Block({kWidth + 0.04f, 0.04f, kDepth + 0.04f}, kWood).At({0, kHeight, -kDepth / 2}) +
+           (Panel({0.5f, 0.66f}, kWood).At({0, 0.44f, -kDepth - 0.005f}) +
+            Box({0.02f, 0.12f, 0.02f}, kGold).At({0.2f, 0.44f, -kDepth - 0.015f}))
+               .Row(4, {0.54f, 0, 0}) +
+           stand.At({-0.45f, kHeight + 0.04f, -0.25f}) +
+           LuckyCat().At({0.55f, kHeight + 0.04f, -0.25f}) +
+           Bottle(kGreen).At({0.85f, kHeight + 0.04f, -0.2f}) +
+           Vase(kRed).Scaled(1.6f).At({0.25f, kHeight + 0.04f, -0.2f}));
+  wall.Barrier({-kWidth / 2, 0, -kDepth}, {kWidth / 2, kHeight, 0});
+}
+
+/// A round bush in a tall glazed pot.
+void OfficePlant(const Site& site) {
+  site.Add(Lathe({{0.16f, 0}, {0.22f, 0.42f}, {0.23f, 0.46f}, {0, 0.46f}}, kNavy, 10));
+  Bush(site.At({0, 0.4f, 0}), 0.55f);
+}
+
+Shape FloorLamp() {
+  return Cylinder(0.16f, 0.03f, kDarkWood, 10) + Rod({0, 0, 0}, {0, 1.45f, 0}, 0.018f, kDarkWood) +
+         Cone(0.26f, 0.16f, 0.32f, kCream, 10).At({0, 1.35f, 0}) +
+         Sphere(0.07f, kLamp, 6).Glowing().At({0, 1.45f, 0});
+}
+
+/// The boss keeps an office at the back of his warehouse. The sofa fills the box that it always
+/// has, and the rest keeps to the back wall, so that the fight has all its floor.
 void FurnishBossesCorner(const Site& room) {
+  constexpr float kBack = 18 - kWallThickness;  // the inner face of the back wall
+  const Site wall = room.At({0, 0, kBack});
+  // Panelling up to the height of a door, with battens and a rail, over the grey ribs.
+  wall.Add(Block({19.4f, 3.3f, 0.03f}, kWood).At({0, 0, -0.015f}) +
+           Block({0.08f, 3.3f, 0.05f}, kDarkWood).At({0, 0, -0.03f}).Row(13, {1.6f, 0, 0}) +
+           Block({19.4f, 0.1f, 0.06f}, kDarkWood).At({0, 3.25f, -0.03f}) +
+           Block({19.4f, 0.14f, 0.05f}, kDarkWood).At({0, 0, -0.03f}));
+  Flooring(room.At({0, 0, 14.9f}), {19.4f, 5.8f}, kDarkWood, kPlanks);
   room.Add(Tile({7, 6}, kWine).At({0, 0.012f, 14}) +
            Tile({6.4f, 5.4f}, kRed.Shaded(0.75f)).At({0, 0.018f, 14}));
-  room.Solid((Block({2.6f, 0.45f, 0.9f}, kCharcoal, 0.08f) +
-              Block({2.6f, 1, 0.25f}, kCharcoal, 0.08f).At({0, 0, 0.45f}) +
-              Block({0.25f, 0.7f, 1}, kCharcoal, 0.08f).At({1.3f, 0, 0}).MirroredX())
-                 .At({0, 0, 16.4f}));
+
+  room.Barrier({-1.425f, 0, 15.9f}, {1.425f, 1, 16.975f});
+  room.At({0, 0, 16.45f}, 180)
+      .Add(Sofa(2.5f, kWine).Scaled({1, 1.1f, 1.4f}) +
+           Box({0.42f, 0.4f, 0.12f}, kGold, 0.05f)
+               .Turned(Vec3(-15, 0, 0))
+               .At({-0.9f, 0.66f, -0.32f}) +
+           Box({0.42f, 0.4f, 0.12f}, kCream, 0.05f)
+               .Turned(Vec3(-15, 0, 0))
+               .At({0.9f, 0.66f, -0.32f}));
+  for (const float x : {-1.95f, 1.95f}) room.At({x, 0, kBack - 0.4f}).Add(FloorLamp());
+
   room.Board({"義理人情", kCream, kInk}, {0, 2.8f, 17.8f}, {4, 1.1f});
-  for (const float x : {-2.8f, 2.8f}) Lantern(room.At({x, 3.2f, 17.4f}), kLamp);
+  for (const float x : {-3.2f, 3.2f}) wall.Add(CrestBanner(3.1f).At({x, 0, -0.05f}));
+  for (const float x : {-4.4f, 4.4f}) {
+    wall.Add(Beam({x, 3.3f, 0}, {x, 3.3f, -0.45f}, {0.05f, 0.05f}, kDarkWood));
+    Lantern(room.At({x, 3.28f, kBack - 0.4f}), kLamp);
+  }
+
+  BossesDesk(room.At({-6.4f, 0, kBack - 1.45f}));
+  Calligraphy(wall, "仁義", {-6.4f, 2.1f, 0}, {1.3f, 0.6f});
+  Sideboard(wall.At({6.4f, 0, 0}));
+  Calligraphy(wall, "一家", {6.4f, 2.1f, 0}, {1.3f, 0.6f});
+  for (const float x : {-8.9f, 8.9f}) OfficePlant(room.At({x, 0, kBack - 0.45f}));
 }
 
 void BuildCrane(const Site& site) {
