@@ -170,8 +170,8 @@ void DutyLook::OnWake() {
   if (shade_ == 0) return;
 
   // Black, brown, chestnut, grey, auburn and blue-black, as the moulds have them.
-  constexpr Color kShades[] = {Color::Hex(0x474458), Color::Hex(0x8F6850), Color::Hex(0x6A4436),
-                               Color::Hex(0xC8C8D2), palette::kRust,       Color::Hex(0x5C6180)};
+  constexpr Color kShades[] = {people::kBlackHair, people::kBrownHair, people::kChestnutHair,
+                               people::kGreyHair,  palette::kRust,     people::kBlueBlackHair};
   constexpr float kStretch[] = {1.03f, 0.97f, 1.05f, 0.95f};
   const people::Look mould = people::LookOf(Role::kPolice, look);
   const auto next = std::ranges::find(kShades, mould.hairColor);

@@ -5,10 +5,6 @@
 namespace people {
 namespace {
 
-constexpr Color kBlackHair = Color::Hex(0x474458), kBrownHair = Color::Hex(0x8F6850),
-                kGreyHair = Color::Hex(0xC8C8D2), kBleachedHair = Color::Hex(0xF0C878),
-                kChestnutHair = Color::Hex(0x6A4436);
-
 template <class List>
 auto Cycle(const List& list, int variant) {
   return std::data(list)[static_cast<unsigned>(variant) % std::size(list)];

@@ -9,6 +9,10 @@
 
 namespace people {
 
+inline constexpr Color kBlackHair = Color::Hex(0x474458), kBrownHair = Color::Hex(0x8F6850),
+                       kGreyHair = Color::Hex(0xC8C8D2), kBleachedHair = Color::Hex(0xF0C878),
+                       kChestnutHair = Color::Hex(0x6A4436), kBlueBlackHair = Color::Hex(0x5C6180);
+
 /// All that makes one person who never changes.
 struct Look {
   CharaType type = CharaType::TAICHI;
