@@ -132,8 +132,11 @@ void Physique::BuildSkeleton(Object& root) const {
     const float scale = IsOfHead(parent) ? 1 : stature;
     objects[IndexOf(bone)] = &above.AddChild(NameOf(bone), OffsetOf(bone) * scale);
   }
+  for (int bone = 0; bone < std::ssize(kSkirtBones); ++bone) {
+    objects[IndexOf(kThighs[bone % 2])]->AddChild(kSkirtBones[bone], kSkirtOffset * stature);
+  }
   for (const int side : {0, 1}) {
-    objects[IndexOf(kThighs[side])]->AddChild(kSkirtBones[side], kSkirtOffset * stature);
+    objects[IndexOf(kThighs[side])]->AddChild(kSeatBones[side], kSkirtOffset * stature);
   }
 }
 
@@ -148,8 +151,11 @@ std::vector<Mesh::Bone> Physique::MeshBones() const {
     position = positions[IndexOf(kRestPose[IndexOf(bone)].parent)] + OffsetOf(bone);
     add(NameOf(bone), position, IsOfHead(bone) ? 1 : stature);
   }
+  for (int bone = 0; bone < std::ssize(kSkirtBones); ++bone) {
+    add(kSkirtBones[bone], positions[IndexOf(kThighs[bone % 2])] + kSkirtOffset, stature);
+  }
   for (const int side : {0, 1}) {
-    add(kSkirtBones[side], positions[IndexOf(kThighs[side])] + kSkirtOffset, stature);
+    add(kSeatBones[side], positions[IndexOf(kThighs[side])] + kSkirtOffset, stature);
   }
   return bones;
 }
@@ -174,11 +180,21 @@ SkinWeights TrunkSkin(Vec3 position) {
 }
 
 SkinWeights SkirtSkin(Vec3 position) {
-  if (position.y > RestPosition(Bone::RightUpperLeg).y + kSkirtOffset.y) return TrunkSkin(position);
-  const SkinWeights thighs =
-      Mix(OnBone(kBoneCount), OnBone(kBoneCount + 1), Between(-0.07f, 0.07f, position.x));
+  const float across = Between(-0.07f, 0.07f, position.x);
+  const SkinWeights front = Mix(OnBone(kBoneCount), OnBone(kBoneCount + 1), across);
+  const SkinWeights back = Mix(OnBone(kBoneCount + 2), OnBone(kBoneCount + 3), across);
+  const SkinWeights halves = Mix(front, back, Between(0.02f, -0.06f, position.z));
+  if (position.y > RestPosition(Bone::RightUpperLeg).y + kSkirtOffset.y) {
+    // Over the seat the back hangs with the hem below it; the front is as the trunk's.
+    const SkinWeights trunk = TrunkSkin(position);
+    if (position.z > 0.02f) return trunk;
+    const SkinWeights seatBack =
+        Mix(OnBone(kBoneCount + 4), OnBone(kBoneCount + 5), Between(-0.06f, 0.06f, position.x));
+    const SkinWeights seat = Mix(OnBone(Bone::Hips), seatBack, Between(0.95f, 0.76f, position.y));
+    return Mix(trunk, seat, Between(0.02f, -0.06f, position.z));
+  }
   // The front lags behind a raised thigh, and so comes to lie on the lap instead of gaping.
-  return Mix(thighs, OnBone(Bone::Hips), 0.2f * InverseLerp(0.07f, 0.2f, position.z));
+  return Mix(halves, OnBone(Bone::Hips), 0.2f * InverseLerp(0.07f, 0.2f, position.z));
 }
 
 SkinWeights ArmSkin(Vec3 position) {

@@ -21,8 +21,13 @@ inline constexpr Vec3 kSkullRadii{0.095f, 0.1f, 0.1f};
 /// Metres within which a person is drawn in full; what is worn changes over with the body.
 inline constexpr float kNearPeople = 7;
 
-/// The two bones beyond the humanoid's, which hang from the thighs and carry a skirt's hem.
-inline constexpr const char* kSkirtBones[] = {"LeftSkirt", "RightSkirt"};
+/// The bones beyond the humanoid's, which hang from the thighs and carry a skirt: the front and
+/// sides of each half, then the back of each half, which in a stride hangs with the rear leg.
+inline constexpr const char* kSkirtBones[] = {"LeftSkirt", "RightSkirt", "LeftSkirtBack",
+                                              "RightSkirtBack"};
+/// Two more, which carry the back of a skirt over the seat: with the thighs, as the trunk's skin
+/// is, but with the rear leg in a stride.
+inline constexpr const char* kSeatBones[] = {"LeftSeat", "RightSeat"};
 
 /// The build of a body.
 struct Physique {

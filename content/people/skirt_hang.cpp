@@ -1,8 +1,17 @@
 #include "content/people/skirt_hang.h"
 
+#include <cmath>
+
 #include "content/people/physique.h"
 
 namespace people {
+
+namespace {
+
+/// How far forward `down`, in the hips' frame, points, in degrees; back is negative.
+float Forward(Vec3 down) { return std::atan2(down.z, -down.y) * 57.29578f; }
+
+}  // namespace
 
 void SkirtHang::Fit() {
   hips_ = Owner().Descendant(NameOf(Bone::Hips));
@@ -11,6 +20,8 @@ void SkirtHang::Fit() {
     Side& hem = sides_[side];
     hem.thigh = Owner().Descendant(NameOf(kThighs[side]));
     hem.skirt = Owner().Descendant(kSkirtBones[side]);
+    hem.back = Owner().Descendant(kSkirtBones[side + 2]);
+    hem.seat = Owner().Descendant(kSeatBones[side]);
     if (hem.skirt) hem.offset = hem.skirt->LocalPosition();
   }
 }
@@ -29,20 +40,39 @@ float SkirtHang::HemSwing(Vec3 down) {
 void SkirtHang::OnAfterFrame() {
   if (!hips_) return;
   const Quat hips = hips_->Rotation();
-  for (Side& hem : sides_) {
-    if (!hem.thigh || !hem.skirt) continue;
+  std::array<Quat, 2> held{};  // each skirt bone's rotation from its thigh
+  std::array<Vec3, 2> hems{};  // where each hem hangs, in the hips' frame
+  for (int side = 0; side < 2; ++side) {
+    const Side& hem = sides_[side];
+    if (!hem.thigh || !hem.skirt || !hem.back || !hem.seat) return;
     const Quat thigh = hem.thigh->Rotation();
     const Vec3 down = Inverse(hips) * (thigh * -kUp);
     const float lag = AngleBetween(-kUp, down) - HemSwing(down);
-    if (lag <= 0 && !hem.held) continue;
-    Quat held{};  // the skirt bone's rotation from its thigh
     if (lag > 0) {
       const Quat back = hips * AngleAxis(-lag, Cross(-kUp, down)) * Inverse(hips);
-      held = Inverse(thigh) * back * thigh;
+      held[side] = Inverse(thigh) * back * thigh;
     }
-    hem.held = lag > 0;
-    hem.skirt->SetLocalRotation(held);
-    hem.skirt->SetLocalPosition(held * hem.offset);
+    hems[side] = Inverse(hips) * (thigh * (held[side] * -kUp));
+    hem.skirt->SetLocalRotation(held[side]);
+    hem.skirt->SetLocalPosition(held[side] * hem.offset);
+  }
+  const float stride =
+      1 - InverseLerp(kStrideFrom, kSeatFrom, std::min(Forward(hems[0]), Forward(hems[1])));
+  for (int side = 0; side < 2; ++side) {
+    const Side& hem = sides_[side];
+    // Only the stride, fore and aft: legs that part sideways keep their backs to themselves.
+    const float ahead = Forward(hems[side]) - Forward(hems[1 - side]);
+    Quat stay{};  // by which the back of this half stays behind its thigh
+    if (stride > 0 && ahead > 0) {
+      const Quat thigh = hem.thigh->Rotation();
+      stay = Inverse(thigh) * hips * AngleAxis(ahead * kStrideHang * stride, kRight) *
+             Inverse(hips) * thigh;
+    }
+    const Quat hang = stay * held[side];
+    hem.back->SetLocalRotation(hang);
+    hem.back->SetLocalPosition(hang * hem.offset);
+    hem.seat->SetLocalRotation(stay);
+    hem.seat->SetLocalPosition(stay * hem.offset);
   }
 }
 

@@ -9,11 +9,21 @@ namespace people {
 /// Keeps a skirt over the hips whatever the legs do. Its hem hangs from bones that follow the
 /// thighs, as far as a thigh goes when someone sits; further than that, and in falls, tumbles and
 /// lifts, the hem follows only a little, so that it never rides up round the waist.
+///
+/// In a stride the back of the skirt hangs with the rear leg rather than with its own: the front
+/// lifts with the leading knee while the back stays down behind the hips, so that the hem keeps
+/// round and level-ish and no leg comes out through the back. With both thighs raised, as in a
+/// seat, the back follows its own thigh again.
 class SkirtHang : public Component {
  public:
   // How far a thigh may swing before the hem lags behind it, in degrees from hanging straight.
   static constexpr float kForwardReach = 95, kSideReach = 40, kBackReach = 30;
   static constexpr float kGive = 0.4f;  // of the swing beyond the reach that the hem still follows
+  // Of how far the leading thigh is ahead of the rear one, the share by which the back of its
+  // half stays behind.
+  static constexpr float kStrideHang = 0.85f;
+  // The rear thigh raised this far forward, in degrees, makes it a seat rather than a stride.
+  static constexpr float kStrideFrom = 10, kSeatFrom = 30;
 
   /// Takes the bones of the skeleton under its object, as they are at rest.
   void Fit();
@@ -28,8 +38,9 @@ class SkirtHang : public Component {
   struct Side {
     Ref<Object> thigh;
     Ref<Object> skirt;
-    Vec3 offset;        // of the skirt bone from the hip joint, at rest
-    bool held = false;  // lagging behind the thigh
+    Ref<Object> back;
+    Ref<Object> seat;
+    Vec3 offset;  // of the skirt bones from the hip joint, at rest
   };
 
   Ref<Object> hips_;

@@ -305,3 +305,56 @@ TEST_F(Wardrobe, ASkirtFollowsASeatedThighButLagsWellBelowKneesThatComeUp) {
 }
 
 }  // namespace
+
+/// In a stride the back of a skirt hangs with the rear leg instead of swinging forward under the
+/// seat with the leading one, so its hem keeps level; seated, the back follows both thighs as the
+/// front does.
+TEST_F(Wardrobe, InAStrideTheBackOfASkirtHangsWithTheRearLeg) {
+  for (const int mesh : {0, UniformMesh(AOI, Uniform::kSuit)}) {  // pleats, then a pencil skirt
+    Dress(AOI, {.mesh = mesh});
+    const auto& body = *person->Descendant("Body")->Get<SkinnedRenderer>();
+    const Mesh& shape = *body.SharedMesh();
+    const std::vector<Ref<Object>>& bones = body.Bones();
+    std::vector<bool> onSkirt(shape.bones.size());
+    for (size_t bone = 0; bone < shape.bones.size(); ++bone) {
+      onSkirt[bone] = shape.bones[bone].name.find("Skirt") != std::string::npos;
+    }
+    // The back of the hem, as the bones place it now.
+    const auto backHem = [&] {
+      std::vector<Vec3> hem;
+      for (size_t i = 0; i < shape.vertices.size(); ++i) {
+        const Vec3 rest = shape.vertices[i].position;
+        const SkinWeights& skin = shape.skin[i];
+        if (rest.y > 0.5f || rest.z > -0.05f || !onSkirt[skin.bones[0]]) continue;
+        Vec3 at{};
+        for (int k = 0; k < 4; ++k) {
+          const Mat4 to =
+              bones[skin.bones[k]]->Matrix() * shape.bones[skin.bones[k]].inverseBindPose;
+          at += TransformPoint(to, rest) * skin.weights[k];
+        }
+        hem.push_back(at);
+      }
+      return hem;
+    };
+    Object& left = *person->Descendant("LeftUpperLeg");
+    Object& right = *person->Descendant("RightUpperLeg");
+    left.SetLocalEuler({-60, 0, 0});  // leading
+    right.SetLocalEuler({15, 0, 0});  // behind
+    studio.Frames(1);
+    const std::vector<Vec3> hem = backHem();
+    ASSERT_GT(hem.size(), 8u) << mesh;
+    float low = 1, high = 0;
+    for (const Vec3& at : hem) low = std::min(low, at.y), high = std::max(high, at.y);
+    EXPECT_LT(high - low, 0.08f) << mesh;  // swinging with the leading leg, 0.12
+
+    left.SetLocalEuler({-90, 0, 0});
+    right.SetLocalEuler({-80, 0, 0});
+    studio.Frames(1);
+    for (const char* side : {"Left", "Right"}) {
+      const Object& front = *person->Descendant(std::string(side) + "Skirt");
+      const Object& back = *person->Descendant(std::string(side) + "SkirtBack");
+      EXPECT_LT(Distance(front.Position(), back.Position()), 1e-4f) << mesh << side;
+      EXPECT_LT(AngleBetween(front.Rotation() * kUp, back.Rotation() * kUp), 0.01f) << side;
+    }
+  }
+}
