@@ -6,6 +6,7 @@
 #include "content/clips/measures.h"
 #include "content/items/items.h"
 #include "content/people/figure.h"
+#include "content/people/physique.h"
 #include "platform/animation/animator.h"
 #include "platform/assets/assets.h"
 #include "platform/kits/ik/full_body_ik.h"
@@ -109,7 +110,10 @@ float LowestPointBesidesTheHem(Object& figure) {
     const std::vector<Ref<Object>>& bones = skin->Bones();
     for (size_t index = 0; index < mesh.vertices.size(); ++index) {
       const SkinWeights& weights = mesh.skin[index];
-      if (mesh.bones[weights.bones[0]].name.ends_with("Skirt")) continue;
+      if (std::ranges::find(people::kSkirtBones, mesh.bones[weights.bones[0]].name) !=
+          std::end(people::kSkirtBones)) {
+        continue;
+      }
       Vec3 point(0);
       for (int k = 0; k < 4; ++k) {
         const int bone = weights.bones[k];
