@@ -71,7 +71,7 @@ void PartsChange::Step() {
 }
 
 void PartsChange::SelectNorOption() {
-  if (parts != FEMALE_HAIR) return;
+  if (parts != FEMALE_HAIR && parts != MALE_HAIR) return;
   ModelChange::UnselectOptions(Owner(), FEMALE_HAIR_OP);
   ModelChange::UnselectOptions(Owner(), MALE_HAIR_OP);
 }

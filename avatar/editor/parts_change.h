@@ -23,7 +23,7 @@ class PartsChange : public Component {
 
   /// The selector's press.
   void OnButton();
-  /// Unselects the hair options, if this is the women's hair button.
+  /// Unselects the hair options, if this is a hair button: the hair they picture is off.
   void SelectNorOption();
 
   // The option buttons' presses.

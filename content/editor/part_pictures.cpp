@@ -4,6 +4,7 @@
 #include "content/items/shape_icon.h"
 #include "content/wardrobe/accessories.h"
 #include "content/wardrobe/catalogue.h"
+#include "content/wardrobe/hair.h"
 #include "platform/assets/assets.h"
 #include "platform/render/renderer.h"
 
@@ -66,6 +67,15 @@ class Portrait {
   std::vector<IconLayer> layers_;
 };
 
+/// Turned so that every tail shows, or the picture of a pair would pass for a ponytail.
+float HairYaw(Parts kind, int number) {
+  const std::span<const Hairstyle> styles = kind == Parts::FEMALE_HAIR_OP ? WomensHairstyles()
+                                            : kind == Parts::MALE_HAIR_OP
+                                                ? MensHairstyles()
+                                                : std::span<const Hairstyle>();
+  return number < std::ssize(styles) ? PortraitYaw(styles[number]) : 42;
+}
+
 std::shared_ptr<Sprite> Draw(CharaType type, Parts kind, int number) {
   using enum Parts;
   const NetworkPlayer::Sex sex = SexOf(type);
@@ -73,7 +83,7 @@ std::shared_ptr<Sprite> Draw(CharaType type, Parts kind, int number) {
   if (IsHair(kind)) {
     portrait.AddPlainBody();
     portrait.AddPlaced(kind, number, kHairColor);
-    return portrait.Take(1.3f, 1.7f, 42);
+    return portrait.Take(1.3f, 1.7f, HairYaw(kind, number));
   }
   portrait.AddPlaced(sex == NetworkPlayer::Sex::MALE ? MALE_HAIR : FEMALE_HAIR, 0);
   if (kind == AOI_OPTION) {

@@ -439,6 +439,17 @@ std::shared_ptr<Material> HairMaterial() {
 
 void RegisterHairMaterial() { Assets::Register<Material>("Hair_Mat", HairMaterial); }
 
+float PortraitYaw(const Hairstyle& style) {
+  bool left = false, right = false;
+  for (const Strand& tail : TailsOf(style.tail)) {
+    left |= tail.front().position.x < -0.02f;
+    right |= tail.front().position.x > 0.02f;
+  }
+  // Seen from the left, the head would hide a tail on its right.
+  if (left && right) return 12;
+  return right ? -42 : 42;
+}
+
 void BuildHair(Object& root, const Hairstyle& style, Color dye) {
   const auto material = Assets::Load<Material>("Hair_Mat");
   root.Add<MeshRenderer>(CrownMesh(style, dye, false), material).farDistance = kNearPeople;

@@ -40,6 +40,11 @@ struct Hairstyle {
 /// main colour of its materials multiplies `dye`.
 void BuildHair(Object& root, const Hairstyle& style, Color dye = {});
 
+/// How far a picture of a head in this style is turned from the front, in degrees, for all of its
+/// tails to show: aside for what hangs at the back, little for a pair, and the other way for a
+/// tail on the right.
+float PortraitYaw(const Hairstyle& style);
+
 std::span<const Hairstyle> WomensHairstyles();
 std::span<const Hairstyle> MensHairstyles();
 void RegisterHairMaterial();

@@ -4,10 +4,14 @@
 #include "avatar/parts/parts_config.h"
 #include "avatar/parts/placement_file.h"
 #include "content/combat/enemies.h"
+#include "content/editor/part_pictures.h"
 #include "content/people/figure.h"
+#include "content/wardrobe/hair.h"
 #include "content/wardrobe/uniforms.h"
 #include "foundation/records/player_data.h"
 #include "platform/render/renderer.h"
+#include "platform/render/texture.h"
+#include "platform/ui/graphic.h"
 #include "tests/support/studio.h"
 
 namespace {
@@ -216,6 +220,50 @@ TEST_F(Wardrobe, EveryHairstyleAndAccessoryIsPutOn) {
     }
   }
   studio.SaveSheet("accessories", 8);
+}
+
+/// Pixels in which two pictures of one size differ.
+int Differing(const Sprite& one, const Sprite& other) {
+  const std::vector<Color32>& a = one.texture->pixels;
+  const std::vector<Color32>& b = other.texture->pixels;
+  int count = 0;
+  for (size_t i = 0; i < a.size(); ++i) {
+    count += std::abs(a[i].r - b[i].r) + std::abs(a[i].g - b[i].g) + std::abs(a[i].b - b[i].b) > 60;
+  }
+  return count;
+}
+
+// A salon picture that hid a tail would show another style than the one it puts on: twin tails
+// seen from aside pass for a ponytail, and a side ponytail seen from its other side for a bob. The
+// right one of twin tails is a side ponytail; so, from where either style is pictured, the one
+// tail has to show about half of what the pair shows, or, in a side ponytail's picture, most.
+TEST_F(Wardrobe, EveryTailOfAHairstyleShowsInItsSalonPicture) {
+  using enum people::Tail;
+  const auto pictureAs = [](Parts kind, int number, people::Hairstyle style, people::Tail tail) {
+    style.tail = tail;
+    Assets::RegisterObject(PartKey(kind, number),
+                           [=](Object& root) { people::BuildHair(root, style); });
+    return PartPictures().Of(AOI, kind, number);
+  };
+  const std::span<const people::Hairstyle> styles = people::WomensHairstyles();
+  int pictured = 0;
+  for (int number = 0; number < std::ssize(styles); ++number) {
+    const people::Hairstyle& style = styles[number];
+    if (style.tail != kTwins && style.tail != kSidePony) continue;
+    SCOPED_TRACE(PartKey(Parts::FEMALE_HAIR_OP, number));
+    const auto bare = pictureAs(Parts::FEMALE_HAIR_OP, number, style, kNone);
+    const int pair = Differing(*pictureAs(Parts::FEMALE_HAIR_OP, number, style, kTwins), *bare);
+    const int right = Differing(*pictureAs(Parts::FEMALE_HAIR_OP, number, style, kSidePony), *bare);
+    if (style.tail == kTwins) {
+      EXPECT_GT(right, 0.3f * pair);
+      EXPECT_LT(right, 0.7f * pair);
+    } else {
+      EXPECT_GT(right, 0.6f * pair);
+    }
+    ++pictured;
+  }
+  EXPECT_GE(pictured, 4);
+  people::RegisterHairstyles();
 }
 
 TEST_F(Wardrobe, HairAndAccessoriesDuckUnderAHatAndComeBackWithoutIt) {

@@ -6,6 +6,7 @@
 #include "avatar/editor/editor_camera.h"
 #include "avatar/editor/parts_change.h"
 #include "avatar/editor/setting.h"
+#include "content/editor/part_pictures.h"
 #include "content/people/figure.h"
 #include "foundation/loading/scene_change.h"
 #include "foundation/missions/mission_data.h"
@@ -15,6 +16,7 @@
 #include "platform/core/random.h"
 #include "platform/core/text.h"
 #include "platform/render/camera.h"
+#include "platform/render/graphics.h"
 #include "platform/render/renderer.h"
 #include "platform/render/texture.h"
 #include "platform/system/files.h"
@@ -164,6 +166,58 @@ TEST(AvatarEditor, AUniformModelWalksIntoTownAsItsPreviewLooked) {
 
 TEST(AvatarEditor, AVrmOrBrevanModelWalksIntoTownAsItsPreviewLooked) {
   for (const int model : {3, 4, 5}) DressAndWalkIntoTown(model);
+}
+
+/// The hair options that are coloured as chosen.
+std::vector<std::string> HighlightedHair() {
+  std::vector<std::string> names;
+  for (const auto& button : EditorPanel().GetAllInChildren<PartsChange>(true)) {
+    const bool option =
+        button->parts == Parts::FEMALE_HAIR_OP || button->parts == Parts::MALE_HAIR_OP;
+    if (option && button->Get<Image>()->color == kSelectedOption)
+      names.push_back(button->Owner().Name());
+  }
+  return names;
+}
+
+// What each icon of the salon shows is drawn afresh from the hair that it has put on; the
+// "Hairstyle" button takes the hair from a list of its own, so it leaves no icon chosen.
+TEST(AvatarEditor, EachSalonIconPutsOnTheHairItPictures) {
+  Playtest game;
+  ArrangeLastModelEarned();
+  OpenEditor(game);
+  for (int model = 0; model < std::ssize(kPlayerModels); ++model, game.Tap("Model")) {
+    SCOPED_TRACE(kPlayerModels[model].name);
+    const NetworkPlayer& identity = *Preview().Get<NetworkPlayer>();
+    const bool woman = identity.sex == NetworkPlayer::Sex::FEMALE;
+    game.Tap("Salon");
+    for (const int number : {model, 6, 17, 3 + model}) {
+      Object& icon = *EditorPanel().Descendant(fmt::format(
+          "{}{}", woman || (number >= 3 && number <= 5) ? "FEMALE_HAIR_OP" : "MALE_HAIR_OP",
+          number));
+      game.TapObject(icon);
+      game.WaitUntil([] { return !Object::Find("Loading"); });
+      const AvatarOptionManager& held = *Preview().Get<PartsConfig>()->avatarOptionManager;
+      ASSERT_EQ(held.hairHandle.size(), 1u);
+      const Object& hair = *held.hairHandle.front().Result();
+      EXPECT_EQ(hair.Parent()->Name(), "Head");
+      const std::string key = hair.Name().substr(0, hair.Name().find("(Clone)"));
+      const size_t digits = key.find_first_of("0123456789");
+      // The pictures of each sex are drawn once, on the first model of it.
+      const auto worn = PartPictures().Of(
+          woman ? NetworkPlayer::CharaType::AOI : NetworkPlayer::CharaType::TAICHI,
+          ParseEnum<Parts>(key.substr(0, digits)).value(), std::stoi(key.substr(digits)));
+      Texture& picture = *icon.Child("Picture")->Get<Image>()->sprite->texture;
+      Graphics::RecallPixels(picture);
+      EXPECT_TRUE(picture.pixels == worn->texture->pixels) << icon.Name() << " put on " << key;
+      EXPECT_EQ(HighlightedHair(), std::vector{icon.Name()});
+    }
+    game.Shot(fmt::format("salon{}", model));
+    game.Tap("Hairstyle");
+    game.WaitUntil([] { return !Object::Find("Loading"); });
+    EXPECT_EQ(HighlightedHair(), std::vector<std::string>());
+    EXPECT_EQ(Setting::look.hair_OP, kNoPart);
+  }
 }
 
 TEST(AvatarEditor, NoKeepsTheOldLookAndASecondVisitStartsAfresh) {
