@@ -185,6 +185,62 @@ inline constexpr Spot kMerchant{{76, 0, -73}, 0};
 inline constexpr Spot kAngryFlower{{30, 0, -74}, 90};
 inline constexpr Spot kHelicopter{{22, 0, -98}, 0};
 
+/// The places that finger posts name, and where a walker who follows one arrives.
+enum class Destination { kCollege, kShoppingStreet, kStation, kPark, kDocks, kHomes };
+constexpr Vec3 Whereabouts(Destination place) {
+  switch (place) {
+    case Destination::kCollege:
+      return kCollegeGate.position;
+    case Destination::kShoppingStreet:
+      return {-30, 0, 0};
+    case Destination::kStation:
+      return kStation.Doorstep().position;
+    case Destination::kPark:
+      return kParkGate.position;
+    case Destination::kDocks:
+      return {40.5f, 0, -76};
+    case Destination::kHomes:
+      return kSpawn.position;
+  }
+  return {};
+}
+
+/// One arm of a finger post, pointing the way that a walker sets off from the post (0 north, 90
+/// east). Arms of the same post share its position. The posts stand against walls and on the
+/// backs of pavements, and nothing solid comes of them.
+struct Finger {
+  Vec3 post;
+  Destination to;
+  float yaw;
+};
+inline constexpr Vec3 kHomeCornerPost{-71.75f, 0, 4.7f};
+inline constexpr Vec3 kNorthWestPost{-71.6f, 0, 47.8f};
+inline constexpr Vec3 kCollegeWallPost{-34, 0, 52.6f};
+inline constexpr Vec3 kStreetWestPost{-54.6f, 0, 7.3f};
+inline constexpr Vec3 kAvenuePost{5.7f, 0, 7.2f};
+inline constexpr Vec3 kStationSquarePost{-6.9f, 0, -20.6f};
+inline constexpr std::array<Finger, 19> kFingers{{
+    {kHomeCornerPost, Destination::kCollege, 0},
+    {kHomeCornerPost, Destination::kShoppingStreet, 90},
+    {kHomeCornerPost, Destination::kPark, 90},
+    {kHomeCornerPost, Destination::kDocks, 180},
+    {kNorthWestPost, Destination::kCollege, 90},
+    {kNorthWestPost, Destination::kHomes, 180},
+    {kCollegeWallPost, Destination::kCollege, 90},
+    {kCollegeWallPost, Destination::kHomes, 270},
+    {kStreetWestPost, Destination::kCollege, 0},
+    {kStreetWestPost, Destination::kStation, 90},
+    {kStreetWestPost, Destination::kPark, 90},
+    {kStreetWestPost, Destination::kHomes, 270},
+    {kAvenuePost, Destination::kCollege, 0},
+    {kAvenuePost, Destination::kStation, 180},
+    {kAvenuePost, Destination::kPark, 90},
+    {kAvenuePost, Destination::kHomes, 270},
+    {kStationSquarePost, Destination::kCollege, 0},
+    {kStationSquarePost, Destination::kDocks, 180},
+    {kStationSquarePost, Destination::kHomes, 300},
+}};
+
 /// Where people flee to and where a warp leads, by district: homes, college, shopping street,
 /// park, docks.
 inline constexpr std::array<Vec3, 5> kShelters{

@@ -260,6 +260,21 @@ TEST(OnFoot, KerbsAndStairsAreTakenWithoutLeavingTheGround) {
   }
 }
 
+TEST(OnFoot, APlanterStopsAWalkerAtItsFoot) {
+  Playtest game;
+  game.StartNewGame();
+  // One of the pair in the station square, which runs along X with benches on its far side.
+  const Vec3 planter{11.5f, 0, -20.2f};
+  for (const WalkMode mode : {WalkMode::SPRINT, WalkMode::WALK}) {
+    Player<kThirdPersonInput>()->walkMode = mode;
+    game.ArrangePlayerAt(planter + Vec3(0.8f, 0, 2), 180);
+    game.Stick({0, 1}, 2);
+    const Vec3 at = game.PlayerObject().Position();
+    EXPECT_LT(at.y, 0.05f);
+    EXPECT_GT(at.z, planter.z + 0.4f);
+  }
+}
+
 TEST(OnFoot, DoorsOpenAndStairsLeadToTheRoofWithTheCameraNeverInAWall) {
   Playtest game;
   game.StartNewGame();

@@ -24,7 +24,7 @@ void BuildGate(const Site& world) {
     BlockWall(world, {{side * (kHalfGap + 0.6f), 0, south}, {x, 0, south}}, 1.5f, kCream);
     ChainLinkFence(world, {{x, 0, south}, {x, 0, kCollege.north}});
     // The gate itself, rolled aside.
-    gate.Add((Block({0.05f, 1.4f, 0.05f}, kPine).Row(12, {0.3f, 0, 0}) +
+    gate.Add((Block({0.05f, 1.4f, 0.05f}, kPine).At({-1.65f, 0, 0}).Row(12, {0.3f, 0, 0}) +
               Box({3.5f, 0.08f, 0.08f}, kPine).At({0, 0.15f, 0}).Repeated(2, {0, 1.25f, 0}))
                  .At({side * 7, 0, 0.5f}));
   }

@@ -109,8 +109,14 @@ void BuildPaddock(const Site& world) {
              {kArea.west, 0, kArea.south},
              {gate - 2.5f, 0, kArea.south}},
             kWhite);
-  NoticeBoard(world.At({gate + 4.5f, 0, kArea.south - 0.6f}),
-              {"ふれあい牧場", kPaleWood, kDarkWood}, {2.4f, 0.6f});
+  // Taller posts and a name board over the gap make it read as the way in.
+  const Site entrance = world.At({gate, 0, kArea.south});
+  for (const float x : {-2.62f, 2.62f}) {
+    entrance.At({x, 0, 0}).Solid(Block({0.24f, 2.5f, 0.24f}, kPaleWood, 0.03f).DarkenedBelow());
+    entrance.Add(Cone(0.2f, 0, 0.18f, kDarkWood, 4).Yawed(45).At({x, 2.5f, 0}));
+  }
+  entrance.Add(Box({5.5f, 0.14f, 0.14f}, kPaleWood).At({0, 2.2f, 0}));
+  entrance.Board({"ふれあい牧場", kPaleWood, kDarkWood}, {0, 2.2f, -0.08f}, {2.2f, 0.4f}, 0.05f);
   const Site stable = world.At({83, 0, 49.5f});
   stable.Solid(Span({-4, 0, 3.4f}, {4, 3.2f, 3.6f}, kRust), kPlanks);
   for (const float x : {-3.9f, 3.9f})

@@ -99,6 +99,39 @@ void BuildSigns(const Site& world) {
   TrafficMirror(world.At({-26.5f, 0, -64}, 160));
 }
 
+Pointer PointerTo(const plan::Finger& finger) {
+  using enum plan::Destination;
+  switch (finger.to) {
+    case kCollege:
+      return {"まちなか大学", "College", finger.yaw};
+    case kShoppingStreet:
+      return {"さくら通り商店街", "Shopping street", finger.yaw};
+    case kStation:
+      return {"まちなか駅", "Station", finger.yaw};
+    case kPark:
+      return {"みどり公園", "Park", finger.yaw};
+    case kDocks:
+      return {"まちなか港", "Docks", finger.yaw};
+    case kHomes:
+      return {"住宅街", "Homes", finger.yaw};
+  }
+  return {};
+}
+
+/// The way to every district, from the player's door onwards.
+void BuildFingerPosts(const Site& world) {
+  std::vector<Vec3> done;
+  for (const plan::Finger& finger : plan::kFingers) {
+    if (std::ranges::find(done, finger.post) != done.end()) continue;
+    done.push_back(finger.post);
+    std::vector<Pointer> pointers;
+    for (const plan::Finger& arm : plan::kFingers) {
+      if (arm.post == finger.post) pointers.push_back(PointerTo(arm));
+    }
+    FingerPost(world.At(finger.post), pointers);
+  }
+}
+
 void BuildLanes(const Site& world) {
   for (const plan::Area lane :
        {plan::kWestLane, plan::kHomeLane, plan::kSouthLane, plan::kSeaLane}) {
@@ -181,6 +214,7 @@ void BuildStop(const Site& halt, const Sign& sign, const Sign& place) {
 void BuildRoads(const Site& world) {
   BuildLoop(world);
   BuildSigns(world);
+  BuildFingerPosts(world);
   BuildLanes(world);
   BuildPowerLines(world);
   const char* const names[] = {"川見町", "大学前", "公園前", "駅前"};

@@ -202,6 +202,9 @@ void Flowers(const Site& site, Vec2 extent, int count) {
 
 void Planter(const Site& site, float length) {
   site.Solid(Block({length, 0.4f, 0.6f}, kBrick).DarkenedBelow(), kPavers);
+  // Its rim is low enough for a stride to reach, so the flowers are fenced with air: nobody climbs
+  // in among them and finds no way to step back down.
+  site.Barrier({-length / 2 - 0.05f, 0, -0.35f}, {length / 2 + 0.05f, 1.2f, 0.35f});
   site.Add(Block({length - 0.14f, 0.1f, 0.46f}, kLeaf).At({0, 0.36f, 0}), kTurf);
   Flowers(site.At({0, 0.4f, 0}), {length - 0.3f, 0.3f}, static_cast<int>(length * 4));
 }

@@ -113,6 +113,33 @@ void RoadSign(const Site& site, const Sign& sign) {
   site.Post(0.05f, 2.5f);
 }
 
+void FingerPost(const Site& site, const std::vector<Pointer>& pointers) {
+  constexpr float kLength = 1.4f, kHeight = 0.36f, kTip = 0.2f, kFirst = 3.1f;
+  const float top = kFirst + 0.2f;
+  site.Add(Mast(0.055f, top, kWhite) + Cone(0.07f, 0, 0.1f, kNavy, 6).At({0, top, 0}));
+  const Shape arm = Extrude({{0.06f, -kHeight / 2},
+                             {kLength - kTip, -kHeight / 2},
+                             {kLength, 0},
+                             {kLength - kTip, kHeight / 2},
+                             {0.06f, kHeight / 2}},
+                            0.035f, kNavy);
+  const Vec2 face{kLength - kTip - 0.1f, kHeight - 0.06f};
+  for (size_t i = 0; i < pointers.size(); ++i) {
+    const Pointer& pointer = pointers[i];
+    const Picture words{std::string("finger ") + pointer.english, {220, 64}, [&](Drawing& d) {
+                          d.Fill(kNavy)
+                              .Text(pointer.japanese, {110, 24},
+                                    {.size = 32, .color = kWhite, .bold = true, .maxLength = 206})
+                              .Text(pointer.english, {110, 51},
+                                    {.size = 20, .color = kWhite, .bold = true, .maxLength = 206});
+                        }};
+    const Site along = site.At({0, kFirst - 0.4f * static_cast<float>(i), 0}, pointer.yaw - 90);
+    along.Add(arm + Box({0.12f, 0.06f, 0.12f}, kWhite).At({0, -0.03f, 0}));
+    along.Add(along.Print(words, face).At({0, 0, -0.02f}).Around(2).At({0.08f + face.x / 2, 0, 0}),
+              kPrinted);
+  }
+}
+
 void TrafficMirror(const Site& site) {
   site.Add(Mast(0.05f, 3, kOrange) +
            Extrude(Arc({0, 3}, 0.44f, 0, 360, 12), 0.08f, kOrange).At({0, 0, -0.06f}) +

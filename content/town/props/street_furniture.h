@@ -13,6 +13,15 @@ void StreetLamp(const Site& site, bool banners = false);
 /// The arm reaches over the road towards +X.
 void TrafficSignal(const Site& site);
 void RoadSign(const Site& site, const Sign& sign);
+/// A way sign's arm: the name of a place in Japanese over its English, pointing at `yaw`.
+struct Pointer {
+  const char* japanese;
+  const char* english;
+  float yaw;
+};
+/// A post with an arrow-tipped arm for each pointer, one above another, to be read from either
+/// side. It is seen but not felt, so it stands where nobody walks.
+void FingerPost(const Site& site, const std::vector<Pointer>& pointers);
 void TrafficMirror(const Site& site);
 /// Centred on the origin; people cross along Z.
 void ZebraCrossing(const Site& site, float width, float length);
