@@ -1,5 +1,6 @@
 #include "vehicles/riding.h"
 
+#include "avatar/pose/setup_pose.h"
 #include "combat/body/ragdoll_manager.h"
 #include "foundation/loading/main_object.h"
 #include "foundation/loading/player_load.h"
@@ -7,6 +8,7 @@
 #include "foundation/text/ui_text_localizer.h"
 #include "npc/behaviour/npc_behaviour.h"
 #include "npc/population/person_manager.h"
+#include "platform/animation/animator.h"
 #include "platform/physics/physics.h"
 #include "platform/ui/graphic.h"
 #include "player/actions/action_handler.h"
@@ -63,6 +65,13 @@ void ReleasePassenger(Object& npc, const Object& player) {
   npc.SendUp("UpdateAction", BehaviourMotor::ActionMode::IDLE);
   npc.SendUp("OnPappet", false);
   npc.Get<NpcBehaviour>()->FadeToRest();
+}
+
+void EndPose(ActionHandler& player) {
+  constexpr float kFade = 0.3f;  // seconds
+  if (!player.animator->InState("None", SetupPose::kPlayerLayer)) {
+    player.animator->CrossFade("None", kFade, SetupPose::kPlayerLayer);
+  }
 }
 
 void SetEveryoneDown(ActionHandler& player) {

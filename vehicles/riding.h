@@ -24,6 +24,10 @@ void SeatFollowers(Object& chassis, const std::vector<Ref<Object>>& seats,
 /// Stands a passenger a metre to the player's right and gives it its own will back.
 void ReleasePassenger(Object& npc, const Object& player);
 
+/// Ends a pose struck from the pose panel, which would otherwise hold the rider upright over the
+/// seat.
+void EndPose(ActionHandler& player);
+
 /// Lets go of a hand, and puts down whoever is on the player's shoulder or in their arms.
 void SetEveryoneDown(ActionHandler& player);
 

@@ -40,11 +40,17 @@ void AddPost(Object& object, Vec3 from, Vec3 to, float thickness) {
       .Add<BoxCollider>(Vec3(thickness, Distance(from, to), thickness));
 }
 
+// Of a gondola: from the pivot to the floor, and the cup. Wide enough that two riders who face
+// each other keep their knees apart.
+constexpr float kGondolaDrop = 2.25f, kGondolaRadius = 1.2f;
+// Half the depth of the railed space under the Ferris wheel, which keeps the passing gondolas clear
+// of anyone on foot, and how high its rail stands.
+constexpr float kPlatformHalfDepth = 1.6f, kRailHeight = 0.9f;
+
 void BuildGondola(const RideYard& yard, Object& gondola, Color color) {
-  constexpr float kDrop = 2.25f;  // from the pivot to the floor
-  // Wide enough that two riders who face each other keep their knees apart, with benches deep
-  // enough for a bag worn on the back.
-  constexpr float kRadius = 1.2f, kSeat = 0.6f, kBack = -0.36f;
+  constexpr float kDrop = kGondolaDrop, kRadius = kGondolaRadius;
+  // Benches deep enough for a bag worn on the back.
+  constexpr float kSeat = 0.6f, kBack = -0.36f;
   const Shape cup = Lathe({{0, -0.08f},
                            {kRadius * 0.7f, -0.08f},
                            {kRadius * 0.95f, 0.2f},
@@ -62,13 +68,43 @@ void BuildGondola(const RideYard& yard, Object& gondola, Color color) {
                 .At(kDown * kDrop));
 
   gondola.SetTag("AmusementVehicle");
-  gondola.Add<SphereCollider>(kRadius + 0.3f, kDown * (kDrop - 0.4f)).SetTrigger(true);
+  // Reaches out over the rail on both sides, so that whoever waits there is offered the gondola
+  // at the bottom.
+  constexpr float kReach = kPlatformHalfDepth + 0.7f, kTall = 2.4f;
+  gondola.Add<BoxCollider>(Vec3(2 * kRadius - 0.2f, kTall, 2 * kReach), kDown * (kDrop - kTall / 2))
+      .SetTrigger(true);
   auto& ride = gondola.Add<AmusementVehicle>();
   for (const float side : {-1, 1}) {
     ride.seat.emplace_back(
         gondola.AddChild("Seat", {side * kSeat, -kDrop, 0}, Euler(0, -side * 90, 0)));
   }
   ride.passenger.resize(1);
+}
+
+/// A rail round the foot of the Ferris wheel, where the gondolas sweep low; riders board over its
+/// long sides.
+void BuildBoardingRail(const RideYard& yard, Object& frame) {
+  constexpr float kHalfWidth = 6.4f, kPost = 1.6f;
+  const auto rail = [](Vec3 from, Vec3 to) {
+    Shape bars = Rod(from + kUp * kRailHeight, to + kUp * kRailHeight, 0.04f, kYellow, 6) +
+                 Rod(from + kUp * 0.45f, to + kUp * 0.45f, 0.025f, kWhite, 4);
+    const int posts = static_cast<int>(Distance(from, to) / kPost);
+    for (int i = 0; i <= posts; ++i) {
+      const Vec3 foot = Lerp(from, to, static_cast<float>(i) / static_cast<float>(posts));
+      bars += Rod(foot, foot + kUp * kRailHeight, 0.035f, kWhite, 6);
+    }
+    return bars;
+  };
+  const Vec3 front(kHalfWidth, 0, kPlatformHalfDepth), back = front * Vec3(1, 1, -1);
+  const Vec3 flip(-1, 1, 1);
+  yard.Show(frame, rail(front, front * flip) + rail(back, back * flip) + rail(front, back) +
+                       rail(front * flip, back * flip));
+  for (const float side : {-1, 1}) {
+    frame.AddChild("Rail", {0, kRailHeight / 2, side * kPlatformHalfDepth})
+        .Add<BoxCollider>(Vec3(2 * kHalfWidth, kRailHeight, 0.1f));
+    frame.AddChild("Rail", {side * kHalfWidth, kRailHeight / 2, 0})
+        .Add<BoxCollider>(Vec3(0.1f, kRailHeight, 2 * kPlatformHalfDepth));
+  }
 }
 
 }  // namespace
@@ -185,6 +221,7 @@ void BuildFerrisWheel(const RideYard& yard) {
   for (const Vec3 mirror : {Vec3(1, 1, 1), {-1, 1, 1}, {1, 1, -1}, {-1, 1, -1}}) {
     AddPost(frame, foot * mirror, hub * mirror, 0.4f);
   }
+  BuildBoardingRail(yard, frame);
 
   Object& wheel = frame.AddChild("Wheel", kUp * kAxle);
   const Shape face =

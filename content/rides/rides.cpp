@@ -6,10 +6,12 @@
 #include "interface/hud/ui_manager.h"
 #include "platform/audio/audio_source.h"
 #include "platform/kits/animal/rider.h"
+#include "platform/physics/physics.h"
 #include "platform/render/material.h"
 #include "platform/render/renderer.h"
 #include "player/actions/action_handler.h"
 #include "vehicles/animals/horse_manager.h"
+#include "vehicles/bicycle/action_road_bike.h"
 #include "vehicles/bus/action_city_bus.h"
 #include "vehicles/park/park_rides.h"
 #include "vehicles/traffic/ai_car_manager.h"
@@ -68,6 +70,14 @@ void AddRiding(Object& player) {
   handler.outSeesaw.Bind(park, &ActionVehicle::GetOutSeeSaw);
   handler.inAmusementVehicle.Bind(park, &ActionVehicle::GetInAmusementVehicle);
   handler.outAmusementVehicle.Bind(park, &ActionVehicle::GetOutAmusementVehicle);
+
+  // From the rear wheel to the front one, clear of kerbs.
+  Object& hull = player.AddChild("BicycleHull");
+  hull.SetLayer(Layer::Player);
+  auto& bicycle =
+      hull.Add<CapsuleCollider>(0.25f, 1.35f, Vec3(0, 0.55f, 0.6f), CapsuleCollider::Axis::kZ);
+  bicycle.SetEnabled(false);
+  player.Get<ActionRoadBike>()->hull = bicycle;
 
   auto& rider = player.Add<Rider>();
   rider.animatorLayer = ActionManager::actionLayer;

@@ -103,7 +103,9 @@ void BuildBicycle() {
   object.SetLayer(Layer::Object);
   object.Add<BoxCollider>(Vec3(0.3f, 0.9f, 1.7f), Vec3(0, 0.45f, 0.1f - RoadBike::kAheadOfRider));
   auto& body = object.Add<RigidBody>();
-  body.mass = 120;  // it stays put when somebody brushes past
+  body.mass = 120;
+  // Parked, it stays where it stands when somebody walks into it, but may still settle.
+  body.frozenPosition = {.x = true, .z = true};
   body.frozenRotation = RigidBody::kAllAxes;
 
   Object& frame = AddPart(object, "Frame", Frame() + Fittings(), {0, 0, -RoadBike::kAheadOfRider});

@@ -243,4 +243,39 @@ TEST(Bicycle, CyclingBuildsLegStrengthAndLeavesItStanding) {
   ExpectBackOnFoot(game);
 }
 
+TEST(Bicycle, ParkedTwoWheelersAreSolidAndTheBicycleSetsOffTheWayItPointsAndStopsAtAWall) {
+  Playtest game;
+  game.StartNewGame();
+  for (const char* name : {"RoadBike", "AutoBike"}) {
+    SCOPED_TRACE(name);
+    Object& parked = game.Nearest(name);
+    const Vec3 stands = parked.Position();
+    game.ArrangePlayerAt(parked.PointToWorld({2, 0, 0}), YawOf(-parked.Right()));
+    game.Stick({0, 1}, 1.5f);
+    game.Stick({});
+    EXPECT_LT(Distance(parked.Position(), stands), 0.05f);
+    EXPECT_GT(std::abs(parked.PointToLocal(game.PlayerObject().Position()).x), 0.4f);
+  }
+
+  Object& bicycle = game.Nearest("RoadBike");
+  const Vec3 ahead = bicycle.Forward();
+  game.ArrangePlayerAt(bicycle.PointToWorld({2, 0, 0}), YawOf(-bicycle.Right()));
+  Board(game, bicycle);
+  Object& player = game.PlayerObject();
+  EXPECT_GT(Dot3(player.Forward(), ahead), 0.99f);
+  const Vec3 start = player.Position();
+  game.Stick({0, 1}, 3);
+  EXPECT_GT(Dot3(player.Position() - start, ahead), 5) << "out of the gate";
+
+  // Up to the garden wall, which the front wheel meets before the rider does.
+  const float wall = plan::kPlayerHome.front.position.z + 10.5f - 0.1f;
+  game.ArrangePlayerAt({-79, 0, wall - 3}, 0);
+  game.Stick({0, 1}, 2);
+  game.Stick({});
+  const Object& wheel = *bicycle.Descendant("FrontWheel");
+  EXPECT_LT(wheel.Position().z + 0.32f, wall);
+  EXPECT_GT(wheel.Position().z + 0.32f, wall - 0.4f);
+  game.Shot("at_the_wall");
+}
+
 }  // namespace

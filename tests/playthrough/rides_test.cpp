@@ -1,14 +1,18 @@
 #include <gtest/gtest.h>
 
+#include "content/people/figure.h"
 #include "content/town/town_plan.h"
 #include "foundation/loading/main_object.h"
 #include "foundation/loading/player_load.h"
 #include "foundation/missions/mission_data.h"
 #include "foundation/records/item_data.h"
+#include "foundation/records/player_data.h"
 #include "foundation/records/setup_data.h"
+#include "interface/hud/ui_manager.h"
 #include "platform/animation/animator.h"
 #include "platform/kits/railroad/track_follower.h"
 #include "platform/navigation/nav_agent.h"
+#include "platform/ui/graphic.h"
 #include "player/actions/action_handler.h"
 #include "player/camera/k_third_person_camera.h"
 #include "player/items/item.h"
@@ -18,6 +22,7 @@
 #include "tests/support/playtest.h"
 #include "tests/support/riding.h"
 #include "tests/support/townspeople.h"
+#include "vehicles/bicycle/road_bike.h"
 #include "vehicles/traffic/ai_car_manager.h"
 
 namespace {
@@ -60,7 +65,7 @@ const Ride kRides[] = {
     {"Swing", "Branko", {0, 0, 0.6f}, InputMode::GETIN, 0.8f, false, true, Mission::kSwing},
     {"Seesaw", "Seesaw", {0.8f, 0, 0}, InputMode::GETIN, 0.3f, false, true, Mission::kSeesaw},
     {"Roundabout", "RoundaboutBase", {0, 0, 3.2f}, InputMode::GETIN, 3, false, true},
-    {"FerrisWheel", "FerrisWheel", {0, 0, 0.3f}, InputMode::GETIN, 15, false, true},
+    {"FerrisWheel", "FerrisWheel", {0, 0, 2.0f}, InputMode::GETIN, 15, false, true},
     {"Horse",
      "My_Horse02",
      {-1.1f, 0, 0},
@@ -173,6 +178,56 @@ TEST_P(Rides, CarryThePlayerAndHandThemBackAsTheyWere) {
 
 INSTANTIATE_TEST_SUITE_P(, Rides, testing::ValuesIn(kRides), testing::PrintToStringParamName());
 
+const Ride& RideNamed(std::string_view name) {
+  return *std::ranges::find(kRides, name,
+                            [](const Ride& ride) { return std::string_view(ride.name); });
+}
+
+TEST(RidesForEveryModel, SeatEvenARiderWhoStruckAPoseAndCarryThemAlong) {
+  Profile profile;
+  for (const PlayerModel& model : kPlayerModels) {
+    profile.Launch([&](Playtest& game) {
+      SCOPED_TRACE(model.name);
+      PlayerData::playerData.model = model.name;
+      game.StartNewGame();
+      Object& player = game.PlayerObject();
+      Animator& animator = *player.Get<Animator>();
+      for (const char* name : {"Swing", "Seesaw", "Roundabout", "FerrisWheel", "Bicycle"}) {
+        SCOPED_TRACE(name);
+        const Ride& ride = RideNamed(name);
+        Object& goal = game.Nearest(ride.boardedAt);
+        const Vec3 door = goal.PointToWorld(ride.approach);
+        const Vec3 outwards = Normalized(Flat(door - goal.Position()));
+        game.ArrangePlayerAt(Flat(door) + outwards * 2.5f, YawOf(-outwards));
+        game.WalkTo(Vec3(door.x, 0, door.z), 0.35f);
+        game.WaitForText("(Action)GetIn");
+        game.Tap("Pose");
+        game.Tap("StandPose");
+        game.Tap("Close");
+        game.Press("Action");
+        game.Wait(1);
+        ASSERT_EQ(Player<kThirdPersonInput>()->inputMode, ride.mode);
+        EXPECT_EQ(animator.StateName(12), "None");
+        const Vec3 hips = player.PointToLocal(animator.BoneObject(Bone::Hips)->Position());
+        if (ride.mode == InputMode::GETIN) {
+          EXPECT_LT(hips.y, 0.7f) << "seated";
+        } else {
+          const Object& pedal = *goal.Get<RoadBike>()->pedalL;
+          EXPECT_LT(Distance(animator.BoneObject(Bone::LeftFoot)->Position(), pedal.Position()),
+                    0.15f);
+          game.Stick({0, 1});
+        }
+        const Vec3 boarded = player.Position();
+        game.Wait(1);
+        EXPECT_GT(Distance(player.Position(), boarded), 0.1f) << "the ride moves";
+        game.Stick({});
+        game.Press("Action");
+        game.Wait(1);
+      }
+    });
+  }
+}
+
 TEST(RidesAloft, TheDragonFliesAndARiderWhoDiesIsSetDownFirst) {
   Playtest game;
   game.StartNewGame();
@@ -194,6 +249,26 @@ TEST(RidesAloft, TheDragonFliesAndARiderWhoDiesIsSetDownFirst) {
   game.Frames();
   EXPECT_FALSE(game.PlayerObject().Parent());
   EXPECT_EQ(Player<kThirdPersonInput>()->inputMode, InputMode::DEAD);
+}
+
+TEST(RidesAloft, TheFerrisWheelIsBoardedOverARailThatKeepsWalkersOutOfTheGondolasWay) {
+  Playtest game;
+  game.StartNewGame();
+  Object& wheel = game.Nearest("FerrisWheel");
+  Object& player = game.PlayerObject();
+  game.ArrangePlayerAt(wheel.PointToWorld({0.5f, 0, 4}), YawOf(-wheel.Forward()));
+  game.Stick({0, 1}, 3);
+  game.Stick({});
+  EXPECT_GT(wheel.PointToLocal(player.Position()).z, 1.8f);
+
+  game.WaitForText("(Action)GetIn", 20);
+  // A passer-by's prompt that ends takes the line away with it.
+  Manager<UIManager>()->navigation->SetEnabled(false);
+  game.Frames(2);
+  EXPECT_TRUE(game.Shows("(Action)GetIn"));
+  game.Press("Action");
+  game.Wait(0.5f);
+  EXPECT_EQ(player.Parent()->Name(), "Gondola");
 }
 
 TEST(RidesAloft, TrainsCallAtTheStationOnceTheirSettingIsOn) {

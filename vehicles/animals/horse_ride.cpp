@@ -24,6 +24,7 @@ bool VehicleHandler::MayMount() const {
 
 void VehicleHandler::HorseRide() {
   if (!HorseManager::vehicle) return;
+  EndPose(*actionHandler);
   kThirdPersonInput& input = *actionHandler->kTpi;
   Follow(*input.tpCamera, HorseManager::vehicle);
   actionHandler->fullBodyBipedIK->SetEnabled(false);
