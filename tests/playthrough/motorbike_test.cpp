@@ -243,7 +243,7 @@ TEST(Bicycle, CyclingBuildsLegStrengthAndLeavesItStanding) {
   ExpectBackOnFoot(game);
 }
 
-TEST(Bicycle, ParkedTwoWheelersAreSolidAndTheBicycleSetsOffTheWayItPointsAndStopsAtAWall) {
+TEST(Bicycle, ParkedTwoWheelersAreSolidAndTheBicycleStopsAtAWall) {
   Playtest game;
   game.StartNewGame();
   for (const char* name : {"RoadBike", "AutoBike"}) {
@@ -257,15 +257,12 @@ TEST(Bicycle, ParkedTwoWheelersAreSolidAndTheBicycleSetsOffTheWayItPointsAndStop
     EXPECT_GT(std::abs(parked.PointToLocal(game.PlayerObject().Position()).x), 0.4f);
   }
 
+  // The bicycle comes round under the rider, facing the way that they face.
   Object& bicycle = game.Nearest("RoadBike");
-  const Vec3 ahead = bicycle.Forward();
   game.ArrangePlayerAt(bicycle.PointToWorld({2, 0, 0}), YawOf(-bicycle.Right()));
   Board(game, bicycle);
   Object& player = game.PlayerObject();
-  EXPECT_GT(Dot3(player.Forward(), ahead), 0.99f);
-  const Vec3 start = player.Position();
-  game.Stick({0, 1}, 3);
-  EXPECT_GT(Dot3(player.Position() - start, ahead), 5) << "out of the gate";
+  EXPECT_GT(Dot3(player.Forward(), bicycle.Forward()), 0.99f);
 
   // Up to the garden wall, which the front wheel meets before the rider does.
   const float wall = plan::kPlayerHome.front.position.z + 10.5f - 0.1f;

@@ -7,7 +7,6 @@
 #include "platform/kits/ik/full_body_ik.h"
 #include "platform/physics/physics.h"
 #include "player/actions/action_handler.h"
-#include "player/camera/k_third_person_camera.h"
 #include "player/items/item.h"
 #include "player/items/pick_up_handler.h"
 #include "player/movement/k_third_person_controller.h"
@@ -45,12 +44,6 @@ void ActionRoadBike::GetIn(VehicleHandler& vh) {
   actions.UpdateInputMode(InputMode::ROAD_BIKE);
   vh.roadBike = bicycle.Get<RoadBike>();
   SetStanding(bicycle, false);
-  // The rider gets on the bicycle as it is parked, facing the way it points, and the camera comes
-  // round behind, so that pushing ahead sets off that way and not into the wall beside.
-  const float yaw = YawOf(bicycle.Forward());
-  const Quat heading = Euler(0, yaw, 0);
-  vh.Owner().SetPose(bicycle.Position() - heading * kForward * RoadBike::kAheadOfRider, heading);
-  actions.kTpi->tpCamera->mouseX = yaw;
   if (hull) hull->SetEnabled(true);
   bicycle.SetParent(vh.Owner());
   bicycle.SetLocalPose({0, 0, RoadBike::kAheadOfRider}, {});
