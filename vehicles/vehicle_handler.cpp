@@ -80,15 +80,6 @@ void VehicleHandler::ClosePrompt() {
   Manager<UIManager>()->navigation->SetEnabled(false);
 }
 
-void VehicleHandler::KeepPromptUp() {
-  // Somebody else's prompt that ends, such as a passer-by's, hides the line for everybody.
-  if (!col || vehicle) return;
-  Text& prompt = *Manager<UIManager>()->navigation;
-  if (prompt.Enabled()) return;
-  prompt.SetEnabled(true);
-  prompt.text = kPrompt;
-}
-
 void VehicleHandler::OnContactEnter(const Contact& contact) {
   if (contact.Other().HasTag("ParkVehicle")) Owner().SetParent(contact.Other());
 }
@@ -98,7 +89,6 @@ void VehicleHandler::OnContactExit(const Contact& contact) {
 }
 
 void VehicleHandler::OnFrame() {
-  KeepPromptUp();
   if (!TouchControls::Pressed("Action")) return;
   if (col) {
     Board();

@@ -77,8 +77,6 @@ class VehicleHandler : public Component {
   void OnContactExit(const Contact& contact) override;
 
  private:
-  /// Shows the prompt again while a ride is in reach, if something else has hidden it.
-  void KeepPromptUp();
   void Board();
   void BoardCar();
   void BoardMotorbike();

@@ -262,10 +262,6 @@ TEST(RidesAloft, TheFerrisWheelIsBoardedOverARailThatKeepsWalkersOutOfTheGondola
   EXPECT_GT(wheel.PointToLocal(player.Position()).z, 1.8f);
 
   game.WaitForText("(Action)GetIn", 20);
-  // A passer-by's prompt that ends takes the line away with it.
-  Manager<UIManager>()->navigation->SetEnabled(false);
-  game.Frames(2);
-  EXPECT_TRUE(game.Shows("(Action)GetIn"));
   game.Press("Action");
   game.Wait(0.5f);
   EXPECT_EQ(player.Parent()->Name(), "Gondola");

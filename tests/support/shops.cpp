@@ -3,7 +3,9 @@
 #include "content/cast/roster.h"
 #include "foundation/loading/player_load.h"
 #include "foundation/records/item_data.h"
+#include "platform/physics/collider.h"
 #include "player/actions/action_handler.h"
+#include "player/items/pick_up_handler.h"
 #include "tests/support/playtest.h"
 #include "tests/support/townspeople.h"
 
@@ -34,9 +36,18 @@ void Consume(Playtest& game, const std::string& itemId) {
 }
 
 void TakeTopping(Playtest& game, const Object& topping) {
-  game.WalkTo(Flat(topping.Position()) - topping.Forward() * 1.7f, 0.2f);
-  game.StickTowards(topping.Forward(), 0.4f);
-  game.WaitForText("(Action)Pickup", 3);
-  game.Stick({});
+  // The toppings stand side by side. Whichever she comes within reach of first is the one on
+  // offer until she leaves it, so she backs off and comes straight at it again if it was another.
+  const auto offered = [&] {
+    const Ref<Collider> sensed = Player<PickUpHandler>()->col;
+    return sensed && &sensed->Owner() == &topping;
+  };
+  for (int attempt = 0; attempt < 3 && !offered(); ++attempt) {
+    game.WalkTo(Flat(topping.Position()) - topping.Forward() * 1.7f, 0.1f);
+    game.StickTowards(topping.Forward(), 0.4f);
+    game.WaitForText("(Action)Pickup", 3);
+    game.Stick({});
+  }
+  if (!offered()) throw std::runtime_error("another topping is on offer");
   game.Press("Action");
 }
