@@ -34,6 +34,8 @@ void BuildFollowCamera(Object& gameManager) {
   follow.cullingLayer = {Layer::Default, Layer::Zarn};
   follow.clipPlaneMargin = 0.08f;
   follow.smoothCameraRotation = 18;
+  // Out from a wall it draws back, not springs.
+  follow.smoothFollow = 5;
   gameManager.Get<PlayerLoad>()->kTCamera = follow;
   camera.Owner().Add<TalkFraming>();
 }

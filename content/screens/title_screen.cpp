@@ -105,14 +105,17 @@ void AddSlotChoice(Object& menu, Button& load) {
 
 void AddAboutWindow(Button& open) {
   const Window window =
-      AddWindow("About", {"あそびかた", "How to play"}, Icon::kBlossom, {480, 340});
+      AddWindow("About", {"あそびかた", "How to play"}, Icon::kBlossom, {560, 370});
+  // The keys are the ones on the buttons' key caps.
   const std::pair<Words, Words> controls[] = {
       {{"移動", "Move"}, {"スティック / W A S D / 矢印キー", "Stick, W A S D or the arrow keys"}},
       {{"見回す", "Look"}, {"画面をドラッグ", "Drag anywhere"}},
       {{"調べる・話す", "Act, talk"}, "Action (E), Talk (T)"},
-      {{"攻撃・ジャンプ", "Attack, jump"}, "X (F), Y (Space)"},
+      {{"ジャンプ", "Jump"}, "Y (Space)"},
+      {{"攻撃", "Attack"},
+       {"X (F)　設定の「キック」をありにしたとき", "X (F), once Kick is ON in the settings"}},
       {{"しゃがむ・飛ぶ", "Crouch, fly"}, "A (C), B (Shift)"},
-      {{"持ち替え", "Next weapon"}, "R1 (Q)"},
+      {{"持ちもの替え", "Change weapon"}, {"こぶしのボタン R1 (Q)", "The fist button, R1 (Q)"}},
       {{"もどる", "Back"}, "Esc"}};
   float top = 62;
   for (const auto& [what, how] : controls) {

@@ -7,7 +7,18 @@
 namespace {
 
 constexpr float kWallGap = 0.2f;
-constexpr float kInsideTheHead = 0.3f;  // metres from the pivot
+constexpr float kInsideTheHead = 0.12f;  // metres from the pivot
+// With less room than this behind her, the camera rises and looks down over her shoulder.
+constexpr float kCloseUp = 1.8f;
+constexpr float kCraneRise = 1;         // metres
+constexpr float kCranePitch = 75;       // degrees, looking down
+constexpr float kCraneDistance = 0.6f;  // metres
+constexpr float kCramped = 0.7f;        // metres behind her, where it is all the way up
+constexpr float kCraneSpeed = 2.4f;     // of the whole way, per second
+constexpr float kThin = 0.45f;          // metres to either side of something narrow
+constexpr float kHeightSmoothing = 10;  // per second
+constexpr float kLensRadius = 0.06f;
+constexpr float kViewRadius = 0.12f;  // the near plane's reach, and a little more
 constexpr float kHighAltitude = 15;
 constexpr float kNewcomersLowestPitch = -20;
 
@@ -39,6 +50,7 @@ void kThirdPersonCamera::Init() {
   mouseX = target->EulerAngles().y;
   distance = defaultDistance;
   currentHeight = height;
+  crane = 0;
 }
 
 void kThirdPersonCamera::SetMainTarget(Ref<Object> newTarget) {
@@ -80,26 +92,31 @@ void kThirdPersonCamera::UpdateCamera() {
   CameraMovement();
   // Backed against a wall the camera comes up close behind the player, who is hidden only once
   // the camera would be inside the head.
-  const bool crowded = distance < kInsideTheHead;
+  const bool crowded = distance < kInsideTheHead && crane < 0.5f;
   _camera->hidden = crowded ? target : nullptr;
   _camera->nearClip = target->Position().y > kHighAltitude ? camera_near_h : camera_near;
 }
 
 void kThirdPersonCamera::CameraMovement() {
   if (!currentTarget) return;
-  distance = Lerp(distance, defaultDistance, smoothFollow * Time::Delta());
+  // Craned up, it also comes in close, to look down past her shoulder rather than from on high.
+  const float wantedDistance =
+      Lerp(defaultDistance, std::min(kCraneDistance, defaultDistance), crane);
+  distance = Lerp(distance, wantedDistance, smoothFollow * Time::Delta());
   cullingDistance = Lerp(cullingDistance, distance, Time::Delta());
   Object& orbit = *targetLookAt;
   const Vec3 direction = Normalized(forward * orbit.Forward() + rightOffset * orbit.Right());
 
   currentTargetPos = TargetPosition() + kUp * offSetPlayerPivot;
-  desired_cPos = currentTargetPos + kUp * height;
+  CraneOverTheShoulder();
+  desired_cPos = currentTargetPos + kUp * (height + crane * kCraneRise);
   CheckHeadRoom();
   PullIn(direction);
 
   const Vec3 offset = direction * distance;
   lookPoint = current_cPos + orbit.Forward() * 2.0f + orbit.Right() * Dot3(offset, orbit.Right());
-  orbit.SetPose(current_cPos, Slerp(orbit.Rotation(), Euler(mouseY, mouseX, 0),
+  const float pitch = Lerp(mouseY, std::max(mouseY, kCranePitch), crane);
+  orbit.SetPose(current_cPos, Slerp(orbit.Rotation(), Euler(pitch, mouseX, 0),
                                     smoothCameraRotation * Time::Delta()));
   Owner().SetPosition(current_cPos + offset);
   Owner().LookAt(lookPoint);
@@ -112,6 +129,39 @@ Vec3 kThirdPersonCamera::TargetPosition() const {
   return asDrawn ? Vec3(currentTarget->DrawnMatrix()[3]) : currentTarget->Position();
 }
 
+// Backed against a wall, a car or into a corner, a camera pulled in behind her would be inside
+// her; it rises instead, as far as the ceiling lets it, and looks down past her shoulder.
+void kThirdPersonCamera::CraneOverTheShoulder() {
+  const Vec3 from = currentTargetPos + kUp * height;
+  const Quat turn = Euler(mouseY, mouseX, 0);
+  const Vec3 back = Normalized(turn * Vec3(rightOffset, 0, forward)) * defaultDistance;
+  const float room = RoomBehind(from, back, turn);
+  float wanted = lockCamera ? 0 : InverseLerp(std::min(kCloseUp, defaultDistance), kCramped, room);
+  if (const auto roof =
+          Physics::SphereCast({from, kUp}, kViewRadius, kCraneRise + kWallGap, BlockingLayers())) {
+    wanted = std::min(wanted, std::max(roof->distance - kWallGap, 0.0f) / kCraneRise);
+  }
+  // It rises as quickly as she can back into a wall, and settles back slowly.
+  crane =
+      MoveTowards(crane, wanted, (wanted > crane ? kCraneSpeed : kCraneSpeed / 2) * Time::Delta());
+}
+
+// A fence bar, a lamp post or a trunk that merely passes behind her leaves room to either side of
+// it, or above and below: it is looked past, not pulled in front of.
+float kThirdPersonCamera::RoomBehind(Vec3 from, Vec3 back, Quat turn) const {
+  const float length = Length(back);
+  const auto wall = NearestWall(from, NearPlaneCorners(from + back), length);
+  if (!wall) return length;
+  if (Physics::CheckSphere(from + back, kViewRadius, BlockingLayers())) return *wall;
+  const auto clear = [&](Vec3 aside) {
+    return !Physics::Raycast({from + aside * kThin, back}, length, BlockingLayers());
+  };
+  const Vec3 right = turn * kRight;
+  const Vec3 up = turn * kUp;
+  const bool narrow = (clear(right) && clear(-right)) || (clear(up) && clear(-up));
+  return narrow ? length : *wall;
+}
+
 void kThirdPersonCamera::CheckHeadRoom() {
   const auto roof = Physics::SphereCast({currentTargetPos, kUp}, checkHeightRadius,
                                         cullingHeight + kWallGap, BlockingLayers());
@@ -121,22 +171,31 @@ void kThirdPersonCamera::CheckHeadRoom() {
 }
 
 void kThirdPersonCamera::PullIn(Vec3 direction) {
-  float wantedHeight = height;
+  float wantedHeight = height + crane * kCraneRise;
   if (const auto wall =
           CullingRayCast(desired_cPos, NearPlaneCorners(desired_cPos + direction * distance),
                          distance + kWallGap)) {
-    distance = std::max(*wall - kWallGap, 0.0f);
+    // A wall further off than the camera has drawn back to lets it go on drawing back smoothly.
+    distance = std::clamp(*wall - kWallGap, 0.0f, distance);
     if (distance < defaultDistance) {
-      wantedHeight = Lerp(cullingHeight, height, (*wall - cullingMinDist) / cullingMinDist);
+      const float rise = crane * kCraneRise;
+      wantedHeight =
+          Lerp(cullingHeight + rise, height + rise, (*wall - cullingMinDist) / cullingMinDist);
     }
   }
   // Sitting down or taking aim moves the view instead of cutting to it.
-  currentHeight = Lerp(currentHeight, wantedHeight, smoothFollow * Time::Delta());
+  currentHeight = Lerp(currentHeight, wantedHeight, kHeightSmoothing * Time::Delta());
   current_cPos = currentTargetPos + kUp * currentHeight;
 
   if (const auto wall = CullingRayCast(
           current_cPos, NearPlaneCorners(current_cPos + direction * distance), distance)) {
     distance = Clamp(*wall - kWallGap, 0, defaultDistance);
+  }
+  // The edge of a partition or a post can slip between the corner rays: a sweep of the near plane's
+  // reach keeps the lens out of it.
+  if (const auto edge =
+          Physics::SphereCast({current_cPos, direction}, kLensRadius, distance, BlockingLayers())) {
+    distance = std::min(distance, edge->distance);
   }
 }
 
@@ -155,11 +214,18 @@ kThirdPersonCamera::Corners kThirdPersonCamera::NearPlaneCorners(Vec3 point) con
 
 std::optional<float> kThirdPersonCamera::CullingRayCast(Vec3 from, const Corners& corners,
                                                         float length) {
+  const auto nearest = NearestWall(from, corners, length);
+  if (nearest) cullingDistance = *nearest;
+  return nearest;
+}
+
+std::optional<float> kThirdPersonCamera::NearestWall(Vec3 from, const Corners& corners,
+                                                     float length) const {
   std::optional<float> nearest;
   for (const Vec3 corner : corners) {
     const auto hit =
         Physics::Raycast({from, corner - from}, nearest.value_or(length), BlockingLayers());
-    if (hit) nearest = cullingDistance = hit->distance;
+    if (hit) nearest = hit->distance;
   }
   return nearest;
 }

@@ -54,6 +54,9 @@ class kThirdPersonCamera : public Component {
   float camera_near_h = 0.3f;
   std::vector<FocusList> focusList;
   UpdateMode updateMode = UpdateMode::FIX_UPDATE;
+  /// From 0, behind her, to 1, close above her shoulder looking down past her, with her back to
+  /// a wall.
+  float crane = 0;
 
   /// The scene's follow camera.
   static Ref<kThirdPersonCamera> instance();
@@ -76,6 +79,9 @@ class kThirdPersonCamera : public Component {
   using Corners = std::array<Vec3, 4>;
 
   void CameraMovement();
+  /// Rises over her shoulder when what stands behind her leaves no room for a view from behind.
+  void CraneOverTheShoulder();
+  float RoomBehind(Vec3 from, Vec3 back, Quat turn) const;
   Vec3 TargetPosition() const;
   void CheckHeadRoom();
   void PullIn(Vec3 direction);
@@ -83,4 +89,5 @@ class kThirdPersonCamera : public Component {
   Corners NearPlaneCorners(Vec3 point) const;
   /// How far it is to the nearest thing between `from` and any of the corners.
   std::optional<float> CullingRayCast(Vec3 from, const Corners& corners, float length);
+  std::optional<float> NearestWall(Vec3 from, const Corners& corners, float length) const;
 };

@@ -32,7 +32,7 @@ TEST(FollowCamera, NewcomersCannotLookUpAsFar) {
   }
 }
 
-TEST(FollowCamera, AWallPullsItInAtOnceAndAtLastHidesTheTarget) {
+TEST(FollowCamera, AWallPullsItInAtOnceThenItRisesOverTheTargetInsteadOfHidingIt) {
   Stage stage;
   kThirdPersonCamera& follow = FollowSomething();
   Object& wall = Object::Create("Wall");
@@ -40,12 +40,18 @@ TEST(FollowCamera, AWallPullsItInAtOnceAndAtLastHidesTheTarget) {
   for (const float gap : {1.5f, 0.3f}) {
     wall.SetPosition({0, 0, -gap});
     stage.Frames();
-    EXPECT_LT(Distance(follow.Owner().Position(), {0, 1.4f, 0.2f - gap}), 0.02f) << gap;
+    EXPECT_NEAR(follow.Owner().Position().z, 0.2f - gap, 0.02f) << gap;
     EXPECT_EQ(follow.Get<Camera>()->hidden == follow.target, gap < 1);
   }
-  Destroy(wall);
   stage.Wait(1);
+  const Vec3 above = follow.Owner().Position();
+  EXPECT_GT(above.y, 2.2f);
+  EXPECT_GT(above.z, -0.3f);
+  EXPECT_FALSE(follow.Get<Camera>()->hidden);
+  Destroy(wall);
+  stage.Wait(2);
   EXPECT_NEAR(follow.Owner().Position().z, -2.5f, 0.02f);
+  EXPECT_NEAR(follow.Owner().Position().y, 1.4f, 0.02f);
 }
 
 TEST(FollowCamera, StartingAgainHighUpLeavesNothingBehind) {

@@ -318,7 +318,10 @@ TEST(OnFoot, TheCameraStaysOutOfACarThatThePlayerStandsBeside) {
   const Vec3 eye = Camera::Main()->Owner().Position();
   EXPECT_FALSE(Physics::CheckSphere(eye, 0.03f, Layer::Zarn));
   EXPECT_FALSE(Physics::Linecast(kThirdPersonCamera::instance()->current_cPos, eye, Layer::Zarn));
-  EXPECT_LT(Distance(eye, game.PlayerObject().Position()), 2);
+  // Close up, over the car's roof.
+  const Vec3 head = game.PlayerObject().Position() + kUp * 1.5f;
+  EXPECT_LT(Distance(eye, head), 2);
+  EXPECT_FALSE(Physics::Linecast(eye, head, Layer::Zarn));
   game.Shot("beside_a_car");
 }
 
@@ -344,3 +347,64 @@ TEST(OnFoot, ADragTurnsTheCameraRoundThePlayer) {
 }
 
 }  // namespace
+
+// Walking backwards, towards the camera, into whatever stands behind her: the camera pulls in
+// or slides, but it is never inside a solid, never shows only a wall and never hides the player.
+TEST(OnFoot, BackingIntoWallsCarsAndFencesKeepsThePlayerInView) {
+  Playtest game;
+  game.StartNewGame();
+  ArrangeEmptyRoads();
+  const Object& player = game.PlayerObject();
+  const LayerMask solids = {Layer::Default, Layer::Zarn};
+  bool watching = false;
+  std::string faults;
+  Vec3 lastEye;  // from her feet
+  game.afterFrame = [&] {
+    const Camera& camera = *Camera::Main();
+    const Vec3 eye = camera.Owner().Position();
+    const Vec3 shoulders = player.Position() + kUp * 1.35f;
+    const Vec3 onScreen = camera.WorldToViewport(shoulders);
+    const auto ClosestOnBody = [&](Vec3 point) {
+      const Vec3 feet = player.Position();
+      return feet + kUp * Clamp(point.y - feet.y, 0, 1.6f);
+    };
+    const char* fault = camera.hidden                               ? "hidden"
+                        : Physics::CheckSphere(eye, 0.03f, solids)  ? "in a solid"
+                        : Physics::Linecast(eye, shoulders, solids) ? "behind a wall"
+                        : Distance(eye, ClosestOnBody(eye)) < 0.3f  ? "too close"
+                        : std::abs(onScreen.x - 0.5f) > 0.4f || std::abs(onScreen.y - 0.5f) > 0.45f
+                            ? "off screen"
+                        : Distance(eye - player.Position(), lastEye) > 0.3f ? "jerked"
+                                                                            : nullptr;
+    if (watching && fault && faults.size() < 400) faults += std::string(fault) + "; ";
+    lastEye = eye - player.Position();
+  };
+
+  const plan::Lot& sushi = plan::kSushiBar;
+  const plan::Lot& store = plan::kConvenienceStore;
+  const struct {
+    const char* name;
+    Vec3 at;
+    float yaw;  // she faces this way and backs the other
+  } places[] = {
+      {"sushi_bar", sushi.ToWorld({2, 0, 1.2f}), sushi.front.yaw},
+      {"between_shops", {-32.5f, 0, 10}, 90},
+      {"paddock_fence", {plan::kPaddock.west + 0.8f, 0, 44}, 90},
+      {"home_car", plan::kHomeCar.ToWorld({1.3f, 0, 0}), plan::kHomeCar.yaw + 90},
+      {"stair_hall", {2, 0, plan::kStairHall.south + 1}, 0},
+      {"store_corner", store.ToWorld({1.2f - store.size.x / 2, 0, 1.2f}), store.front.yaw + 45},
+  };
+  for (const auto& place : places) {
+    game.ArrangePlayerAt(place.at, place.yaw);
+    game.LookAt(place.at + Euler(0, place.yaw, 0) * Vec3(0, 1.2f, 20));
+    game.Wait(0.5f);
+    faults.clear();
+    watching = true;
+    game.Stick({0, -1}, 1.2f);
+    game.Stick({});
+    game.Wait(0.3f);
+    watching = false;
+    EXPECT_EQ(faults, "") << place.name;
+    game.Shot(place.name);
+  }
+}
