@@ -136,7 +136,9 @@ void kThirdPersonCamera::CraneOverTheShoulder() {
   const Quat turn = Euler(mouseY, mouseX, 0);
   const Vec3 back = Normalized(turn * Vec3(rightOffset, 0, forward)) * defaultDistance;
   const float room = RoomBehind(from, back, turn);
-  float wanted = lockCamera ? 0 : InverseLerp(std::min(kCloseUp, defaultDistance), kCramped, room);
+  float wanted = lockCamera || !mayCrane
+                     ? 0
+                     : InverseLerp(std::min(kCloseUp, defaultDistance), kCramped, room);
   if (const auto roof =
           Physics::SphereCast({from, kUp}, kViewRadius, kCraneRise + kWallGap, BlockingLayers())) {
     wanted = std::min(wanted, std::max(roof->distance - kWallGap, 0.0f) / kCraneRise);

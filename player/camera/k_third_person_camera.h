@@ -19,6 +19,8 @@ class kThirdPersonCamera : public Component {
   LayerMask cullingLayer = Layer::Default;
   /// Takes its angles from the target's root instead of from the player's drags.
   bool lockCamera = false;
+  /// Off while aiming, when the view is the line of fire and must not tip down over her.
+  bool mayCrane = true;
   float rightOffset = 0;
   float defaultDistance = 2.5f;
   float height = 1.4f;

@@ -56,6 +56,7 @@ FocusType kThirdPersonInput::FocusForState() const {
 
 void kThirdPersonInput::ChangeFocus() {
   if (!tpCamera) return;
+  tpCamera->mayCrane = focusSelectedValue.Value() != FocusType::AIM;
   for (const FocusList& focus : tpCamera->focusList) {
     if (focus.focusType != focusSelectedValue.Value()) continue;
     tpCamera->height = focus.height * heightSize;
