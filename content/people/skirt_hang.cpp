@@ -9,7 +9,7 @@ namespace people {
 namespace {
 
 /// How far forward `down`, in the hips' frame, points, in degrees; back is negative.
-float Forward(Vec3 down) { return std::atan2(down.z, -down.y) * 57.29578f; }
+float Forward(Vec3 down) { return Degrees(std::atan2(down.z, -down.y)); }
 
 }  // namespace
 
