@@ -66,6 +66,12 @@ extern "C" int dlclose(void*) { return 0; }
 /// patterns that the font cache keeps for good look lost.
 extern "C" const char* __lsan_default_suppressions() { return "leak:libfontconfig.so\n"; }
 
+/// The sanitizer's record of the thread-local blocks that loaded libraries take can come to hold
+/// a range that is no longer theirs (one starting near address zero), and the leak checker faults
+/// on it while it scans at exit. The blocks are heap memory that each thread's own table points
+/// at, so they are still scanned without the record.
+extern "C" const char* __asan_default_options() { return "intercept_tls_get_addr=0"; }
+
 extern "C" const char* __ubsan_default_options() { return "print_stacktrace=1"; }
 #endif
 
