@@ -1,5 +1,6 @@
 #include "tests/support/monkey/way_back.h"
 
+#include "avatar/look/character_manager.h"
 #include "foundation/loading/player_load.h"
 #include "foundation/loading/scene_change.h"
 #include "foundation/text/text_localizer.h"
@@ -113,6 +114,22 @@ bool GetsAway(Playtest& game) {
   return flew;
 }
 
+/// A body grown in the settings may no longer fit the room it stands in, and townspeople grown so
+/// may wall the player in; a player stuck like that takes the heights back to 1 there. The open
+/// settings then cover the stick, and the next try closes them.
+void TakeBackUsualHeights(Playtest& game) {
+  const std::pair<const char*, const float&> heights[] = {
+      {"P_Height_Val", CharacterManager::heightSize},
+      {"N_Height_Val", CharacterManager::heightSizeN}};
+  if (std::ranges::all_of(heights, [](const auto& height) { return height.second == 1; })) return;
+  if (!TapIfOffered(game, "設定", "Settings")) return;
+  game.TapNamed("Character");
+  for (const auto& [row, height] : heights) {
+    while (height > 1) game.TapNamed(std::string(row) + "-");
+    if (height < 1) game.TapNamed(std::string(row) + "+");
+  }
+}
+
 }  // namespace
 
 bool StickIsInReach() {
@@ -128,6 +145,8 @@ void FindWayBackToControl(Playtest& game) {
       TryAWayOut(game);
     } else if (GetsAway(game) && CanSteer()) {
       return;
+    } else if (CanSteer()) {
+      TakeBackUsualHeights(game);
     }
   }
   std::string why = Hindrance();
