@@ -109,9 +109,12 @@ Routine RagdollManager::DuckingUp() {
 }
 
 void RagdollManager::OnPappet(bool isPappet) {
-  ragdollBody->MarkAsRagdoll(isPappet);
-  capsuleCollider->SetEnabled(!isPappet);
-  npcBehaviour->triggerCollider->SetEnabled(!isPappet);
+  // The capsule of a limp body would stand upright among its own limbs and shove them, through
+  // the floor if the floor moves.
+  const bool limp = isPappet || Lying();
+  ragdollBody->MarkAsRagdoll(limp);
+  capsuleCollider->SetEnabled(!limp);
+  npcBehaviour->triggerCollider->SetEnabled(!limp);
   if (isPappet) npcBehaviour->agent->SetEnabled(false);
 }
 

@@ -6,8 +6,10 @@
 #include "npc/behaviour/npc_behaviour.h"
 #include "npc/population/person_manager.h"
 #include "platform/animation/animator.h"
+#include "platform/kits/ragdoll/ragdoll_body.h"
 #include "player/actions/action_handler.h"
 #include "tests/support/playtest.h"
+#include "tests/support/riding.h"
 #include "tests/support/townspeople.h"
 
 namespace {
@@ -146,6 +148,42 @@ TEST(Poses, ARowThatWouldReachIntoTheSeaStandsOnTheQuay) {
     EXPECT_GT(at.z, plan::kTown.south) << follower->Owner().Name();
     EXPECT_NEAR(at.y, 0, 0.3f) << follower->Owner().Name();
   }
+}
+
+// The phone reaches the fallen too, so that a body can be a follower and ride in a car.
+TEST(Poses, AFallenFollowerSetDownFromACarLiesInTheRowOnTheTurningRoundabout) {
+  Playtest game;
+  game.StartNewGame();
+  NpcBehaviour& fallen = *ArrangeFollowers(game, 1).front();
+  fallen.Owner().SendUp("ApplyDamage", 10000.0f);
+  game.Wait(1);
+  fallen.BehaviourUpdate(BehaviourMotor::ActionMode::IDLE, BehaviourMotor::BehaviourMode::FOLLOW);
+
+  Object& car = game.Nearest("Hatchback");
+  game.ArrangePlayerAt(car.PointToWorld({-3, 0, 0}), YawOf(car.Right()));
+  Board(game, car);
+  ASSERT_TRUE(fallen.Owner().IsUnder(car));
+  game.Press("Action");
+  game.Wait(1);
+  EXPECT_TRUE(fallen.Owner().HasTag("Corpse")) << "set down as it lay";
+
+  Object& roundabout = game.Nearest("RoundaboutBase");
+  const Vec3 outwards = Normalized(Flat(roundabout.DirectionToWorld(kForward)));
+  game.ArrangePlayerAt(Flat(roundabout.Position()) + outwards * 5.7f, YawOf(-outwards));
+  Board(game, roundabout);
+  game.Tap("Pose");
+  game.Tap("Behind");
+  game.Tap("Close");
+
+  const Object& hips = *fallen.Get<RagdollBody>()->Part(Bone::Hips);
+  const Vec3 start = hips.Position();
+  ASSERT_LT(Length(Flat(start - roundabout.Position())), 3) << "on the deck";
+  float lowest = start.y;
+  for (const float end = Time::Now() + 8; Time::Now() < end;) {
+    game.Frames();
+    lowest = std::min(lowest, hips.Position().y);
+  }
+  EXPECT_GT(lowest, 0) << "sunk through the deck";
 }
 
 }  // namespace
