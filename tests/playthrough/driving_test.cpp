@@ -260,6 +260,41 @@ TEST(Driving, TheDriverOfAWreckIsLetOutClearOfTheWall) {
   ExpectBackOnFoot(game);
 }
 
+// In the boarding frame the player already sits below the chassis, a frame before the car's own
+// exit comes on, and whatever went with a wreck then would take the player along.
+TEST(Driving, AWreckOrAFallInTheBoardingFrameLeavesThePlayerOutsideTheCar) {
+  Playtest game;
+  game.StartNewGame();
+  const Ref<Object> player = game.PlayerObject();
+  const auto boardingFrame = [&](const char* name) {
+    const Ref<Object> car = game.Nearest(name);
+    ArrangeOnLoop(game, *car);
+    WalkUpTo(game, *car);
+    game.Hold("Action");
+    EXPECT_TRUE(player->IsUnder(*car));
+    EXPECT_FALSE(car->Get<CarManager>()->Enabled());
+    return car;
+  };
+
+  const Ref<Object> wreck = boardingFrame("Hatchback");
+  wreck->SendUp("ApplyDamage", 9999.0f);
+  game.Release("Action");
+  game.Frames(2);
+  EXPECT_FALSE(wreck);
+  ASSERT_TRUE(player);
+  ExpectBackOnFoot(game);
+
+  const Ref<Object> car = boardingFrame("Roadster");
+  player->SendUp("ApplyDamage", 10000.0f);  // enough to wreck the car as well, were it to arrive
+  game.Release("Action");
+  game.Frames(2);
+  ASSERT_TRUE(player);
+  ASSERT_TRUE(car);
+  EXPECT_FALSE(player->IsUnder(*car));
+  EXPECT_FALSE(car->Get<CarManager>()->Enabled());
+  game.WaitForText("GAME OVER");
+}
+
 TEST(Driving, ADriverFindsItsTargetByRoadAndArrivesAtSpeed) {
   Playtest game;
   game.StartNewGame();

@@ -20,7 +20,7 @@ void ArrangeOnLoop(Playtest& game, Object& ride) {
   game.ArrangePlayerAt(ride.PointToWorld({3, 0, 0}), YawOf(-ride.Right()));
 }
 
-void Board(Playtest& game, Object& ride) {
+void WalkUpTo(Playtest& game, Object& ride) {
   game.WaitUntil(
       [&] {
         game.StickTowards(ride.Position() - game.PlayerObject().Position(), 0.5f);
@@ -30,6 +30,10 @@ void Board(Playtest& game, Object& ride) {
       15, "the boarding prompt");
   game.Stick({});
   EXPECT_TRUE(game.Shows("(Action)GetIn"));
+}
+
+void Board(Playtest& game, Object& ride) {
+  WalkUpTo(game, ride);
   game.Press("Action");
   game.Wait(0.3f);
 }

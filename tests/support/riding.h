@@ -11,6 +11,8 @@ void ArrangeEmptyRoads();
 /// Stands a parked ride on the loop road, where SteerRoundLoop begins, with the player beside it.
 void ArrangeOnLoop(Playtest& game, Object& ride);
 
+/// Walks up to a ride until its prompt shows.
+void WalkUpTo(Playtest& game, Object& ride);
 /// Walks up to a ride and presses "Action" at its prompt.
 void Board(Playtest& game, Object& ride);
 /// Turns the stick towards the point, and holds "X" while the ride is slower than `pace` km/h.

@@ -39,6 +39,8 @@ Routine VehicleHandler::AddDriver(Ref<Object> setPos) {
   Physics::IgnoreLayers(Layer::Zarn, Layer::Player);
   ShowHeldItem(Owner(), false);
   co_await NextFrame();
+  // Wrecked, or left as the player fell, in the meantime.
+  if (!carManager || !carManager->IsDriven()) co_return;
   carManager->SetEnabled(true);
   TakeSeat(Owner(), *setPos);
 }

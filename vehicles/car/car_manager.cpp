@@ -38,12 +38,14 @@ void CarManager::SetRunning(bool running) {
   for (Object* light : lights->Children()) light->SetActive(running);
 }
 
-bool CarManager::IsDriven() const { return Enabled() && ZarnManager::vehicle == Owner().Root(); }
+bool CarManager::IsDriven() const { return ZarnManager::vehicle == Owner().Root(); }
 
 void CarManager::OnAfterFrame() {
   if (TouchControls::Pressed("Action") && IsDriven()) GetOut();
 }
 
+// Also in the boarding frame, when the driver already sits below the chassis and would go with the
+// wreck.
 void CarManager::OnCarDestroy() {
   if (IsDriven()) GetOut();
 }

@@ -32,6 +32,8 @@ class CarManager : public Component {
   /// Switches engine, wheels, lights and body between driven and parked.
   void SetRunning(bool running);
   Routine KillEngine();
+  /// From the boarding, the frame before the car is enabled included, until the exit.
+  bool IsDriven() const;
   void OnCarDestroy();
 
   void OnWake() override;
@@ -40,7 +42,6 @@ class CarManager : public Component {
   void OnAfterFrame() override;
 
  private:
-  bool IsDriven() const;
   void GetOut();
   void LetOutDriver();
   void LetOutPassengers();
