@@ -12,6 +12,7 @@
 #include "platform/kits/ragdoll/ragdoll_body.h"
 #include "platform/navigation/nav_agent.h"
 #include "platform/physics/collider.h"
+#include "platform/physics/rigid_body.h"
 
 namespace {
 
@@ -115,7 +116,11 @@ void RagdollManager::OnPappet(bool isPappet) {
   ragdollBody->MarkAsRagdoll(limp);
   capsuleCollider->SetEnabled(!limp);
   npcBehaviour->triggerCollider->SetEnabled(!limp);
-  if (isPappet) npcBehaviour->agent->SetEnabled(false);
+  if (!isPappet) return;
+  npcBehaviour->agent->SetEnabled(false);
+  // It may have been falling when it was taken up. Whoever holds it carries it now, and with its
+  // capsule off nothing would stop it from sinking out of their arms and through the ground.
+  npcBehaviour->rg->SetKinematic(true);
 }
 
 void RagdollManager::ActivateRagdoll(bool flag) {

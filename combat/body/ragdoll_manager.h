@@ -26,8 +26,9 @@ class RagdollManager : public Component {
   /// What the NPC does after ducking: it attacks if this says so, and flees otherwise.
   BehaviourMotor::BehaviourMode behaviourModeTmp{};
 
-  /// A puppet has no colliders and does not walk. Ending it leaves the navigation agent off, and a
-  /// body that lies limp as it was: a corpse is set down still a corpse.
+  /// A puppet has no colliders, does not walk and does not fall: whoever holds it moves it. Ending
+  /// it leaves the navigation agent off and the body still, until the NPC next finds its footing,
+  /// and a body that lies limp as it was: a corpse is set down still a corpse.
   void OnPappet(bool isPappet);
   /// Off for a body that is lifted, on for one that is put down.
   void ActivateRagdoll(bool flag);

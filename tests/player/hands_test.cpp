@@ -5,6 +5,7 @@
 #include "platform/animation/animator.h"
 #include "platform/input/input.h"
 #include "platform/kits/touch/touch_controls.h"
+#include "platform/physics/rigid_body.h"
 #include "player/items/inventory.h"
 #include "player/items/item.h"
 #include "player/items/item_manager.h"
@@ -157,6 +158,16 @@ TEST_F(Hands, OpeningTheArmsHighInTheAirIsFatal) {
   ASSERT_TRUE(WaitUntil([&] { return player->Position().y > 3; }));
   Press("Action");
   EXPECT_LE(npc.Record().hp, 0);
+}
+
+TEST_F(Hands, SomebodyCaughtInMidFallStaysInTheArms) {
+  NpcBehaviour& npc = AddNpc({0, 2, 0.8f});
+  ASSERT_FALSE(npc.rg->IsKinematic());
+  TakeInArms(npc);
+  const Vec3 held = npc.Owner().LocalPosition();
+  Wait(1);
+  EXPECT_LT(Distance(npc.Owner().LocalPosition(), held), 0.01f);
+  EXPECT_GT(npc.Owner().Position().y, -0.1f);
 }
 
 TEST_F(Hands, TheArmsComeDownWhenWhoeverWasInThemIsGone) {
