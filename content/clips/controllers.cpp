@@ -53,6 +53,7 @@ void RegisterClips() {
     }
   }
   RegisterController(controllers::kEnemy, clips::EnemyController);
+  RegisterController(controllers::kThug, clips::ThugController);
   RegisterController(std::string("RiderAnim/") + controllers::kBikerName, clips::BikerController);
   Assets::RegisterObject(controllers::kHandsTarget, BuildHandsTarget);
 }

@@ -33,6 +33,8 @@ inline constexpr char kMan[] = "Player_TAICHI_OverrideController";
 //   cross-fade  "Attack" (OnDamage), "Shoot" (ShootTarget), "Hit" and "GetUp", which end by
 //               themselves, and "Death", which stays
 inline constexpr char kEnemy[] = "Enemy";
+/// The same for a yakuza, who carries his pipe on his shoulder.
+inline constexpr char kThug[] = "Thug";
 
 // The motorbike's rider, under "RiderAnim/".
 inline constexpr char kBikerName[] = "Biker";

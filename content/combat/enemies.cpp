@@ -222,6 +222,7 @@ void BuildYakuza(Object& root, int look) {
   agent.visionRange = 10;
   agent.runSpeed = 3.4f;
   PutInHand(root, arms::IronPipe());
+  root.Get<Animator>()->SetController(Assets::Load<AnimatorController>(controllers::kThug));
 }
 
 void BuildBoss(Object& root) {

@@ -11,6 +11,22 @@ namespace {
 /// How far forward `down`, in the hips' frame, points, in degrees; back is negative.
 float Forward(Vec3 down) { return Degrees(std::atan2(down.z, -down.y)); }
 
+/// Where the ground is from a skirt bone that holds `hold` under a thigh that is turned `thigh`,
+/// square to the bone: as long as the sine of the thigh's tilt from hanging straight. Ahead of a
+/// thigh swung back it counts for nothing, since the hem that fell there would let the thigh
+/// through behind.
+Vec3 GroundAcross(Quat thigh, Quat hold) {
+  const Vec3 down = Inverse(thigh * hold) * -kUp;
+  return {down.x, 0, std::min(down.z, 0.0f)};
+}
+
+/// Tips the hem from the line of the thigh towards the ground, by `most` degrees across a level
+/// thigh and by none along a hanging one.
+Quat Sagging(Vec3 ground, Quat hold, float most) {
+  if (Length(ground) < 1e-4f) return hold;
+  return hold * AngleAxis(most * Length(ground), Cross(-kUp, ground));
+}
+
 }  // namespace
 
 void SkirtHang::Fit() {
@@ -53,7 +69,7 @@ void SkirtHang::OnAfterFrame() {
       held[side] = Inverse(thigh) * back * thigh;
     }
     hems[side] = Inverse(hips) * (thigh * (held[side] * -kUp));
-    hem.skirt->SetLocalRotation(held[side]);
+    hem.skirt->SetLocalRotation(Sagging(GroundAcross(thigh, held[side]), held[side], kFrontSag));
     hem.skirt->SetLocalPosition(held[side] * hem.offset);
   }
   const float stride =
@@ -69,7 +85,7 @@ void SkirtHang::OnAfterFrame() {
              Inverse(hips) * thigh;
     }
     const Quat hang = stay * held[side];
-    hem.back->SetLocalRotation(hang);
+    hem.back->SetLocalRotation(Sagging(GroundAcross(hem.thigh->Rotation(), hang), hang, kBackSag));
     hem.back->SetLocalPosition(hang * hem.offset);
     hem.seat->SetLocalRotation(stay);
     hem.seat->SetLocalPosition(stay * hem.offset);

@@ -24,6 +24,10 @@ class SkirtHang : public Component {
   static constexpr float kStrideHang = 0.85f;
   // The rear thigh raised this far forward, in degrees, makes it a seat rather than a stride.
   static constexpr float kStrideFrom = 10, kSeatFrom = 30;
+  // Across a level thigh, as in a seat, how far the hem falls towards the ground from the line of
+  // the thigh, in degrees: the front, over the knee, only a little; the back and sides, which
+  // hang free, further.
+  static constexpr float kFrontSag = 4, kBackSag = 30;
 
   /// Takes the bones of the skeleton under its object, as they are at rest.
   void Fit();

@@ -133,12 +133,13 @@ Vec3 kThirdPersonCamera::TargetPosition() const {
 // her; it rises instead, as far as the ceiling lets it, and looks down past her shoulder.
 void kThirdPersonCamera::CraneOverTheShoulder() {
   const Vec3 from = currentTargetPos + kUp * height;
-  const Quat turn = Euler(mouseY, mouseX, 0);
-  const Vec3 back = Normalized(turn * Vec3(rightOffset, 0, forward)) * defaultDistance;
-  const float room = RoomBehind(from, back, turn);
-  float wanted = lockCamera || !mayCrane
-                     ? 0
-                     : InverseLerp(std::min(kCloseUp, defaultDistance), kCramped, room);
+  float wanted = [&] {
+    if (lockCamera || !mayCrane) return 0.0f;
+    if (lookDown) return 1.0f;
+    const Quat turn = Euler(mouseY, mouseX, 0);
+    const Vec3 back = Normalized(turn * Vec3(rightOffset, 0, forward)) * defaultDistance;
+    return InverseLerp(std::min(kCloseUp, defaultDistance), kCramped, RoomBehind(from, back, turn));
+  }();
   if (const auto roof =
           Physics::SphereCast({from, kUp}, kViewRadius, kCraneRise + kWallGap, BlockingLayers())) {
     wanted = std::min(wanted, std::max(roof->distance - kWallGap, 0.0f) / kCraneRise);

@@ -21,6 +21,9 @@ class kThirdPersonCamera : public Component {
   bool lockCamera = false;
   /// Off while aiming, when the view is the line of fire and must not tip down over her.
   bool mayCrane = true;
+  /// Craned all the way up, as over somebody lying on the ground, whom a low view from behind sees
+  /// edge on, the near side of her hiding the rest.
+  bool lookDown = false;
   float rightOffset = 0;
   float defaultDistance = 2.5f;
   float height = 1.4f;

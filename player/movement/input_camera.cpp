@@ -57,6 +57,7 @@ FocusType kThirdPersonInput::FocusForState() const {
 void kThirdPersonInput::ChangeFocus() {
   if (!tpCamera) return;
   tpCamera->mayCrane = focusSelectedValue.Value() != FocusType::AIM;
+  tpCamera->lookDown = focusSelectedValue.Value() == FocusType::DEAD;
   for (const FocusList& focus : tpCamera->focusList) {
     if (focus.focusType != focusSelectedValue.Value()) continue;
     tpCamera->height = focus.height * heightSize;

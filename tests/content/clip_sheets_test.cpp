@@ -301,6 +301,17 @@ TEST_F(ClipSheets, Enemies) {
                    {"Death", 0, 80}});
 }
 
+/// Standing or walking, a yakuza keeps his pipe up on his shoulder, not out low ahead of him.
+TEST_F(ClipSheets, AThugShouldersHisPipeAsHeStandsAndWalks) {
+  Cast(controllers::kThug, Role::kYakuza);
+  for (const char* state : {"Idle", "Move"}) {
+    for (const float progress : {0.0f, 0.25f, 0.5f, 0.75f}) {
+      Show(state, 0, progress);
+      EXPECT_GT(animator->BoneObject(Bone::RightHand)->Position().y, 1.2f) << state << progress;
+    }
+  }
+}
+
 TEST_F(ClipSheets, Poses) {
   Cast(controllers::kWoman);
   const std::pair<std::string, int> families[] = {

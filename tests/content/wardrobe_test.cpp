@@ -6,6 +6,7 @@
 #include "content/combat/enemies.h"
 #include "content/editor/part_pictures.h"
 #include "content/people/figure.h"
+#include "content/people/skirt_hang.h"
 #include "content/wardrobe/hair.h"
 #include "content/wardrobe/uniforms.h"
 #include "foundation/records/player_data.h"
@@ -64,6 +65,29 @@ class Wardrobe : public testing::Test {
     for (const auto& part : person->GetAllInChildren<MeshRenderer>()) count(*part->SharedMesh());
     EXPECT_LE(near, kNearBudget);
     EXPECT_LE(far, kFarBudget);
+  }
+
+  /// The vertices of the body's skirt whose rest positions `pick` chooses, where the bones now
+  /// place them.
+  std::vector<Vec3> PlacedSkirt(const std::function<bool(Vec3)>& pick) const {
+    const auto& body = *person->Descendant("Body")->Get<SkinnedRenderer>();
+    const Mesh& shape = *body.SharedMesh();
+    const std::vector<Ref<Object>>& bones = body.Bones();
+    std::vector<Vec3> placed;
+    for (size_t i = 0; i < shape.vertices.size(); ++i) {
+      const Vec3 rest = shape.vertices[i].position;
+      const SkinWeights& skin = shape.skin[i];
+      if (shape.bones[skin.bones[0]].name.find("Skirt") == std::string::npos || !pick(rest)) {
+        continue;
+      }
+      Vec3 at{};
+      for (int k = 0; k < 4; ++k) {
+        const Mat4 to = bones[skin.bones[k]]->Matrix() * shape.bones[skin.bones[k]].inverseBindPose;
+        at += TransformPoint(to, rest) * skin.weights[k];
+      }
+      placed.push_back(at);
+    }
+    return placed;
   }
 
   Studio studio;
@@ -355,34 +379,13 @@ TEST_F(Wardrobe, ASkirtFollowsASeatedThighButLagsWellBelowKneesThatComeUp) {
 }  // namespace
 
 /// In a stride the back of a skirt hangs with the rear leg instead of swinging forward under the
-/// seat with the leading one, so its hem keeps level; seated, the back follows both thighs as the
-/// front does.
+/// seat with the leading one, so its hem keeps level; seated, the back follows its own thigh as the
+/// front does, only hanging lower.
 TEST_F(Wardrobe, InAStrideTheBackOfASkirtHangsWithTheRearLeg) {
   for (const int mesh : {0, UniformMesh(AOI, Uniform::kSuit)}) {  // pleats, then a pencil skirt
     Dress(AOI, {.mesh = mesh});
-    const auto& body = *person->Descendant("Body")->Get<SkinnedRenderer>();
-    const Mesh& shape = *body.SharedMesh();
-    const std::vector<Ref<Object>>& bones = body.Bones();
-    std::vector<bool> onSkirt(shape.bones.size());
-    for (size_t bone = 0; bone < shape.bones.size(); ++bone) {
-      onSkirt[bone] = shape.bones[bone].name.find("Skirt") != std::string::npos;
-    }
-    // The back of the hem, as the bones place it now.
     const auto backHem = [&] {
-      std::vector<Vec3> hem;
-      for (size_t i = 0; i < shape.vertices.size(); ++i) {
-        const Vec3 rest = shape.vertices[i].position;
-        const SkinWeights& skin = shape.skin[i];
-        if (rest.y > 0.5f || rest.z > -0.05f || !onSkirt[skin.bones[0]]) continue;
-        Vec3 at{};
-        for (int k = 0; k < 4; ++k) {
-          const Mat4 to =
-              bones[skin.bones[k]]->Matrix() * shape.bones[skin.bones[k]].inverseBindPose;
-          at += TransformPoint(to, rest) * skin.weights[k];
-        }
-        hem.push_back(at);
-      }
-      return hem;
+      return PlacedSkirt([](Vec3 rest) { return rest.y < 0.5f && rest.z < -0.05f; });
     };
     Object& left = *person->Descendant("LeftUpperLeg");
     Object& right = *person->Descendant("RightUpperLeg");
@@ -402,7 +405,37 @@ TEST_F(Wardrobe, InAStrideTheBackOfASkirtHangsWithTheRearLeg) {
       const Object& front = *person->Descendant(std::string(side) + "Skirt");
       const Object& back = *person->Descendant(std::string(side) + "SkirtBack");
       EXPECT_LT(Distance(front.Position(), back.Position()), 1e-4f) << mesh << side;
-      EXPECT_LT(AngleBetween(front.Rotation() * kUp, back.Rotation() * kUp), 0.01f) << side;
+      EXPECT_NEAR(AngleBetween(front.Rotation() * kUp, back.Rotation() * kUp),
+                  people::SkirtHang::kBackSag - people::SkirtHang::kFrontSag, 1)
+          << side;
+      EXPECT_LT((back.Rotation() * -kUp).y, (front.Rotation() * -kUp).y) << side;
     }
+  }
+}
+
+/// Seated, a skirt lies on the lap: its front clears the knees, which would otherwise show through
+/// it, and its sides fall past the thighs instead of standing out round them like a tube.
+TEST_F(Wardrobe, ASeatedSkirtClearsTheKneesAndFallsAtTheSides) {
+  constexpr float kKneeTop = 0.055f;  // metres above the joint, with the tights
+  for (const int mesh : {0, UniformMesh(AOI, Uniform::kSuit)}) {  // pleats, then a pencil skirt
+    Dress(AOI, {.mesh = mesh});
+    for (const char* side : {"Left", "Right"}) {
+      person->Descendant(std::string(side) + "UpperLeg")->SetLocalEuler({-90, 0, 0});
+      person->Descendant(std::string(side) + "LowerLeg")->SetLocalEuler({90, 0, 0});
+    }
+    studio.Frames(1);
+    const float knee = person->Descendant("RightLowerLeg")->Position().y;
+    const auto atTheHem = [&](auto pick) {
+      return PlacedSkirt([&](Vec3 rest) { return rest.y < 0.5f && pick(rest); });
+    };
+    const std::vector<Vec3> front =
+        atTheHem([](Vec3 rest) { return rest.z > 0.06f && std::abs(rest.x) < 0.12f; });
+    ASSERT_FALSE(front.empty()) << mesh;
+    for (const Vec3& at : front) EXPECT_GT(at.y - knee, kKneeTop) << mesh << " " << at.x;
+
+    const std::vector<Vec3> sides = atTheHem([](Vec3 rest) { return std::abs(rest.x) > 0.17f; });
+    ASSERT_FALSE(sides.empty()) << mesh;
+    const auto widest = std::ranges::max_element(sides, {}, [](Vec3 at) { return std::abs(at.x); });
+    EXPECT_LT(widest->y - knee, -0.04f) << mesh;  // level with the knee as a tube
   }
 }

@@ -12,6 +12,7 @@
 #include "npc/spawners/town_spawners.h"
 #include "platform/kits/enemy_ai/enemy_ai.h"
 #include "platform/kits/ragdoll/ragdoll_body.h"
+#include "platform/render/camera.h"
 #include "player/actions/action_handler.h"
 #include "player/stats/status_manager.h"
 #include "tests/support/fighting.h"
@@ -133,6 +134,8 @@ TEST_F(Police, TheirCarRunsThePlayerDown) {
   game.WaitUntil([&] { return body->Ragdolled(); }, 5, "the knock-down");
   game.Wait(3);
   game.Shot("knocked_down");
+  // Seen from behind and low, the near side of her would hide the rest of her.
+  EXPECT_LT(Camera::Main()->Owner().Forward().y, -0.8f);
   game.WaitUntil([] { return Player<ActionHandler>()->Enabled(); }, 25, "the player to get up");
 }
 

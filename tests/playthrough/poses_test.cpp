@@ -111,11 +111,14 @@ TEST(Poses, FollowersLineUpAndPoseAsTheyAreTold) {
   game.Tap("StandPose");
   EXPECT_EQ(PoseOf(*followers[0]), "None");
   game.Tap("Player Only");
-  for (int press = 0; press < 4; ++press) game.Tap("StandPose");
+  for (int press = 0; press < 3; ++press) game.Tap("StandPose");
+  // Hands behind the back, once the row has settled into it.
+  game.Wait(1);
+  game.Shot("row");
+  game.Tap("StandPose");
   EXPECT_EQ(PlayersPose(), "FemaleStand4");
   EXPECT_EQ(PoseOf(*followers[3]), "FemaleStand4");
   EXPECT_EQ(PoseOf(*Manager<PersonManager>()->npcBehaviour.back()), "None");
-  game.Shot("row");
 
   game.Tap("NPCs also");
   game.Tap("MalePose");

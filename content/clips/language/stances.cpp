@@ -109,9 +109,21 @@ Stance LieOnFront() {
 ArmPose OnHip() {
   return AtHips(0.18f, 0.99f, 0).Elbow(55).Palm(kIn).Fingers({-0.4f, -0.6f, 0.7f});
 }
-ArmPose BehindBack() { return AtHips(0.06f, 0.89f, -0.15f).Elbow(40).Palm(kBack); }
+ArmPose BehindBack() {
+  return AtHips(0.07f, 1.03f, -0.11f).Elbow(40).Palm(kBack).Fingers({-1, -0.3f, 0}).Curl(0.4f);
+}
 ArmPose InFront() { return AtHips(0.055f, 0.89f, 0.14f).Elbow(25).Palm(kBack); }
 ArmPose BehindHead() { return AtHead(0.1f, 1.46f, -0.11f).Elbow(15).Palm(kForward); }
+
+// The left hand lies across the small of the back, and the right one holds it from behind.
+Stance HandsBehindBack(const Stance& stance) {
+  return stance.Arm(L, BehindBack())
+      .Arm(R, AtHips(0.065f, 1.02f, -0.14f)
+                  .Elbow(40)
+                  .Palm(kForward)
+                  .Fingers({-0.7f, -0.7f, 0})
+                  .Curl(0.6f));
+}
 
 Stance ArmsFolded(const Stance& stance) {
   return stance.Arm(R, At(-0.07f, 1.13f, 0.16f).Elbow(12).Palm(kBack).Curl(0.5f))

@@ -28,9 +28,12 @@ Stance LieOnSide();
 Stance LieOnFront();
 
 ArmPose OnHip();
+/// One hand at the small of the back.
 ArmPose BehindBack();
 ArmPose InFront();
 ArmPose BehindHead();
+/// Both hands, clasped at the small of the back.
+Stance HandsBehindBack(const Stance& stance);
 Stance ArmsFolded(const Stance& stance);
 
 }  // namespace clips

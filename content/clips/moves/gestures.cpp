@@ -38,7 +38,7 @@ ClipPtr Offended() {
 
 /// A short peck, with the hands behind the back, and then a shy sway.
 ClipPtr Peck() {
-  const Stance shy = Stand().Arm(Both, BehindBack()).Head(8, 0, 6);
+  const Stance shy = HandsBehindBack(Stand()).Head(8, 0, 6);
   // Only the faces meet: the two stand 0.4 m apart, and the hips draw back as the head goes in.
   const Stance leaning = shy.Shifted(0, 0.02f, -0.04f)
                              .Pelvis(7)

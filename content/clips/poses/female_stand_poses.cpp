@@ -13,7 +13,7 @@ std::vector<Stance> FemaleStandPoses() {
       // Both hands on the hips
       Astride().Back(-6).Arm(Both, OnHip()),
       // Hands behind the back
-      Crossed().Back(8, 8).Head(-8, -8, 12).Arm(Both, BehindBack()),
+      HandsBehindBack(Crossed().Back(8, 8).Head(-8, -8, 12)),
       // Hello
       HeelUp().Head(0, 0, -8).Arm(R, At(0.4f, 1.62f, 0.08f).Palm(kForward).Open()),
       // A salute
@@ -46,7 +46,7 @@ std::vector<Stance> FemaleStandPoses() {
       // Making a wish
       Together().Head(14).Arm(Both, Praying().Curl(0.6f)),
       // A look back over the shoulder
-      AtEase().Pelvis(0, 25).Back(0, 42).Head(0, 48).Arm(Both, BehindBack()),
+      HandsBehindBack(AtEase().Pelvis(0, 25).Back(0, 42).Head(0, 48)),
       // A curtsy
       Stand()
           .Hips(0, 0.79f, -0.06f)

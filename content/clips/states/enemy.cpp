@@ -1,3 +1,6 @@
+#include <optional>
+
+#include "content/clips/language/stances.h"
 #include "content/clips/moves/moves.h"
 #include "content/clips/states/layers.h"
 #include "platform/animation/animator.h"
@@ -28,14 +31,19 @@ void Announce(AnimatorState& state, const char* event) {
       OnEntry([event](Animator& animator) { animator.Owner().Deliver(Message(event)); }));
 }
 
-void AddUnarmedStates(AnimatorLayer& layer, const Motion& walking) {
+/// Standing and walking, with the upper body of `carrying` where there is one.
+void AddUnarmedStates(AnimatorLayer& layer, const Motion& walking,
+                      const std::optional<Stance>& carrying) {
   const std::vector<Mode> modes = {{"Draw", Condition::On("Armed"), 0.1f},
                                    {"Move", Condition::Above(Animator::kPace, 0.15f), 0.12f},
                                    {"Alert", Condition::On("Alert")}};
-  AnimatorState& idle = layer.Add("Idle", Idling(kSturdy));
+  const auto carried = [&](Motion motion) {
+    return carrying ? WithUpperBody(std::move(motion), *carrying) : motion;
+  };
+  AnimatorState& idle = layer.Add("Idle", carried(Idling(kSturdy)));
   idle.staggered = true;
   Announce(idle, "RemoveGun");
-  layer.Add("Move", walking);
+  layer.Add("Move", carried(walking));
   layer.Add("Alert", Guarding());
   for (AnimatorState& state : layer.states) Choose(state, modes, "Idle");
 }
@@ -67,12 +75,10 @@ void AddArmedStates(AnimatorLayer& layer, const Motion& walking) {
   layer.Add("Shoot", PistolShot()).Then("Aim", 0.1f).needsBones = true;
 }
 
-}  // namespace
-
-AnimatorController EnemyController() {
+AnimatorController Enemies(const std::optional<Stance>& carrying) {
   const Motion walking = Walking(kSturdy);
   AnimatorLayer layer;
-  AddUnarmedStates(layer, walking);
+  AddUnarmedStates(layer, walking, carrying);
   AddArmedStates(layer, walking);
   for (const auto& [name, clip] :
        {std::pair("Attack", Haymaker()), std::pair("Hit", Flinch()), std::pair("GetUp", GetUp())}) {
@@ -84,6 +90,16 @@ AnimatorController EnemyController() {
   }
   layer.Add("Death", Collapse());
   return {{layer}};
+}
+
+}  // namespace
+
+AnimatorController EnemyController() { return Enemies(std::nullopt); }
+
+// The bar rests on the right shoulder, pointing up behind it, well away from whoever he walks up
+// to.
+AnimatorController ThugController() {
+  return Enemies(Stand().Arm(R, At(0.2f, 1.37f, 0.1f).Elbow(20).Holding({0, 0.5f, -1})));
 }
 
 }  // namespace clips

@@ -14,6 +14,8 @@ AnimatorLayer LocomotionLayer(const Bearing& bearing);
 
 // enemy.cpp
 AnimatorController EnemyController();
+/// As the enemies, with an iron pipe over the shoulder while standing and walking.
+AnimatorController ThugController();
 
 /// A state and the condition that it stands for.
 struct Mode {
