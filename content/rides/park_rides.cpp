@@ -62,7 +62,8 @@ void BuildGondola(const RideYard& yard, Object& gondola, Color color) {
   const Shape bench = Block({0.8f, kSeatHeight, 0.56f}, kCream, 0.04f).At({0, 0, -0.07f}) +
                       Block({0.8f, 0.8f, 0.08f}, kCream, 0.03f).At({0, 0, kBack});
   const Shape benches = bench.At({0, 0, -kSeat}).MirroredZ().Yawed(90);
-  const Shape posts = Rod({0.82f, 0.6f, 0.82f}, {0.76f, 1.85f, 0.76f}, 0.025f, kWhite, 4).Around(4);
+  // In the cabin's colour, so that they read as its own and not as the wheel's white spokes.
+  const Shape posts = Rod({0.82f, 0.6f, 0.82f}, {0.76f, 1.9f, 0.76f}, 0.025f, color, 4).Around(4);
   yard.Show(gondola,
             (cup + benches + posts + Canopy(kRadius + 0.05f, 0.45f, color, 5).At({0, 1.85f, 0}))
                 .At(kDown * kDrop));
@@ -211,10 +212,12 @@ void BuildRoundabout(const RideYard& yard) {
 }
 
 void BuildFerrisWheel(const RideYard& yard) {
-  constexpr float kRadius = 8.5f, kAxle = kRadius + 2.5f, kRim = 1.2f;
+  // The gondolas hang between the wheel's two faces, which stand well wide of them: the spokes
+  // and rims pass beside the cabins, and a rider's camera, two metres off, stays inside them too.
+  constexpr float kRadius = 8.5f, kAxle = kRadius + 2.5f, kRim = kGondolaRadius + 1.1f;
   constexpr int kGondolas = 10;
   Object& frame = RideYard::Place("FerrisWheel", plan::kFerrisWheel);
-  const Vec3 foot(5, 0, 2.6f), hub(0, kAxle, 1.6f);
+  const Vec3 foot(5, 0, kRim + 1.4f), hub(0, kAxle, kRim + 0.4f);
   const Shape leg =
       Beam(foot, hub, {0.32f, 0.32f}, kWhite) + Block({1, 0.4f, 1}, kConcrete, 0.05f).At(foot);
   yard.Show(frame, leg.MirroredX().MirroredZ() + Rod(hub, hub * Vec3(1, 1, -1), 0.3f, kSlate, 8));

@@ -42,7 +42,7 @@ struct TownSpots {
   Ref<Object> gymCoach;    // IsTeach
   Ref<Object> vaultStart;  // where the run-up to the vaulting box begins
   Spots poolSide;          // 6, IsSit
-  Spots poolLanes;         // 8, in the water: the two ends of each lane in turn
+  Spots poolLanes;         // 10, in the water: the two ends of each lane in turn
   Spots roofSeats;         // 8, IsSitEat
   Ref<Object> roofEdge;    // IsPoseM, by the loose fence
   Spots yardSeats;         // 16, IsSitEat

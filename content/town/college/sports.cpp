@@ -118,16 +118,21 @@ void BuildBasin(const Site& world) {
          {kPool.Size().x, -kBottom, kStepsLength}, kGlass);
   SwimmingWater(world, kPool, kWater.WithAlpha(0.55f), 0.1f);
 
-  for (int lane = 0; lane < 4; ++lane) {
-    const float x = kPool.west + 3 * lane + 1.5f;
+  // An odd number of lanes, so that one runs down the middle and no rope does.
+  constexpr int kLanes = 5;
+  constexpr float kLaneWidth = kPool.Size().x / kLanes;
+  const Shape floats =
+      Rod({}, {0, 0, 0.45f}, 0.035f, kRed, 4) + Rod({0, 0, 0.5f}, {0, 0, 0.95f}, 0.035f, kWhite, 4);
+  for (int lane = 0; lane < kLanes; ++lane) {
+    const float x = kPool.west + kLaneWidth * (lane + 0.5f);
     PaintLine(world, {{x, 0, low.z + 4}, {x, 0, high.z - 1.5f}}, 0.25f, kNavy, kBottom + 0.01f);
     world.Solid(Block({0.6f, 0.45f, 0.6f}, kWhite, 0.04f).At({x, 0, high.z + 0.5f}));
     world.Spots().poolLanes.push_back(world.Place("PoolLane", {x, kBottom, low.z + 4}));
     world.Spots().poolLanes.push_back(world.Place("PoolLane", {x, kBottom, high.z - 1.5f}, 180));
-    const Shape floats = Rod({}, {0, 0, 0.45f}, 0.035f, kRed, 4) +
-                         Rod({0, 0, 0.5f}, {0, 0, 0.95f}, 0.035f, kWhite, 4);
-    if (lane > 0)
-      world.Add(floats.At({x - 1.5f, plan::kWaterLevel, low.z + 4}).Repeated(18, kForward));
+    if (lane > 0) {
+      world.Add(
+          floats.At({x - kLaneWidth / 2, plan::kWaterLevel, low.z + 4}).Repeated(18, kForward));
+    }
   }
 }
 

@@ -229,7 +229,8 @@ Site Diner(const Site& world) {
   for (const float x : {-3.35f, 3.35f}) Lattice(shop.front, x, 3.4f);
   GableRoof(shop.Upstairs(1, kSand), shop.Roof(2.4f), Lerp(kSlate, kBlue, 0.3f), kSand);
   ProjectingSign(shop.front.At({5, 4, 0}), {"定食", kYellow, kInk, true}, 1.7f);
-  MenuBoard(shop.front.At({2.4f, 0, -0.8f}, 70), {"営業中", kPaleWood, kInk});
+  // Half turned to the street: seen edge-on from there, its column of letters looks laid down.
+  MenuBoard(shop.front.At({2.4f, 0, -0.8f}, -30), {"営業中", kPaleWood, kInk});
   return shop.room;
 }
 

@@ -16,6 +16,15 @@ using plan::kShrineHill;
 
 constexpr Color kCopperRoof = Lerp(kTeal, kPine, 0.45f);
 
+/// The shrine's name, written down the gate's plaque.
+Picture PlaquePicture() {
+  return {"torii plaque", {84, 140}, [](Drawing& d) {
+            d.Fill(kGold).Stroke(Path::Rect({5, 5}, {74, 130}, 4), kInk.WithAlpha(0.5f), 2);
+            d.Text("龍神神社", {42, 70},
+                   {.size = 40, .color = kInk, .bold = true, .vertical = true, .maxLength = 122});
+          }};
+}
+
 void Torii(const Site& site, float scale) {
   const auto lintel = [](float y, float thickness, float depth, Color color) {
     std::vector<Vec2> outline;
@@ -31,6 +40,12 @@ void Torii(const Site& site, float scale) {
             Box({0.45f, 0.66f, 0.2f}, kCharcoal).At({0, 3.85f, 0}) +
             Box({0.3f, 0.5f, 0.22f}, kGold).At({0, 3.85f, 0}))
                .Scaled(scale));
+  site.Add(site.Print(PlaquePicture(), {0.28f, 0.47f})
+               .At({0, 0, -0.113f})
+               .Around(2)
+               .At({0, 3.85f, 0})
+               .Scaled(scale),
+           kPrinted);
   for (const float x : {-2.1f, 2.1f}) site.At({x * scale, 0, 0}).Post(0.22f * scale, 4 * scale);
 }
 

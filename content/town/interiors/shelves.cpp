@@ -6,6 +6,9 @@ namespace {
 constexpr float kRowHeight = 0.36f;
 constexpr float kShelfDepth = 0.4f;
 constexpr float kPlinth = 0.16f;
+constexpr float kBoard = 0.045f;  // thickness of a shelf board
+/// Between stock and the board it stands on, so that the two never share a plane.
+constexpr float kStanding = 0.003f;
 /// One product, four packets of it side by side.
 constexpr Vec2 kFacing{0.6f, 0.28f};
 constexpr Vec2 kPacketPixels{30, 56};
@@ -60,13 +63,14 @@ Picture Facing(Wares wares, size_t brand) {
 void Shelves(const Site& wall, float width, int rows, Wares wares, Color frame) {
   const float height = kPlinth + kRowHeight * rows;
   wall.Barrier({-width / 2, 0, -kShelfDepth}, {width / 2, height, 0});
-  wall.Add(Block({width, height, 0.04f}, frame.Shaded(0.85f)).At({0, 0, -0.02f}) +
+  // The back stops inside the top board, whose upper face is then the only one up there.
+  wall.Add(Block({width, height - kBoard / 2, 0.04f}, frame.Shaded(0.85f)).At({0, 0, -0.02f}) +
            Block({0.04f, height + 0.02f, kShelfDepth}, frame)
                .At({width / 2, 0, -kShelfDepth / 2})
                .MirroredX() +
            Block({width, kPlinth - 0.04f, 0.3f}, kSlate).At({0, 0, -0.17f}) +
-           Box({width, 0.045f, kShelfDepth - 0.01f}, frame)
-               .At({0, kPlinth - 0.022f, -kShelfDepth / 2})
+           Box({width, kBoard, kShelfDepth - 0.01f}, frame)
+               .At({0, kPlinth - kBoard / 2, -kShelfDepth / 2})
                .Repeated(rows + 1, {0, kRowHeight, 0}));
 
   RandomSource dice = wall.At({0, 0, -1}).Dice();
@@ -76,13 +80,14 @@ void Shelves(const Site& wall, float width, int rows, Wares wares, Color frame) 
     const int column = i % columns, row = i / columns;
     const size_t brand = dice.Index(std::size(kBrands));
     const Vec2 size(pitch - 0.03f, kFacing.y * dice.Between(0.85f, 1.0f));
-    const Site front = wall.At({pitch * (column - (columns - 1) / 2.0f), kPlinth + kRowHeight * row,
-                                dice.Between(-0.36f, -0.3f)});
+    const Site front =
+        wall.At({pitch * (column - (columns - 1) / 2.0f), kPlinth + kRowHeight * row + kStanding,
+                 dice.Between(-0.36f, -0.3f)});
     front.Show(Facing(wares, brand), {0, size.y / 2, 0}, size);
     front.Add(Tile({size.x, 0.28f}, kBrands[brand].Shaded(0.85f)).At({0, size.y, 0.14f}));
     wall.Add(Panel({0.12f, 0.04f}, i % 3 ? kYellow : kRed)
-                 .At({pitch * (column - (columns - 1) / 2.0f), kPlinth + kRowHeight * row - 0.022f,
-                      -kShelfDepth - 0.002f}));
+                 .At({pitch * (column - (columns - 1) / 2.0f),
+                      kPlinth + kRowHeight * row - kBoard / 2, -kShelfDepth - 0.002f}));
   }
 }
 

@@ -177,7 +177,9 @@ void AddSpeedControl(Object& point, Object& dishes) {
 
 /// `chef` faces the end of the island.
 void AddMakingPoint(const Site& chef, Object& dishes) {
-  Rug(chef, {1.1f, 0.9f}, kNavy, kWhite);
+  // A slatted duckboard, flat and square, which nobody takes for a seat.
+  chef.Add(Block({0.12f, 0.02f, 0.8f}, kPaleWood, 0.005f).Row(7, {0.16f, 0, 0}) +
+           Tile({1.1f, 0.8f}, kDarkWood).At({0, 0.004f, 0}));
   chef.Add((Block({0.45f, 0.04f, 0.24f}, kCream) +
             (Cone(0.12f, 0.14f, 0.1f, kWood, 8) + Dome(0.12f, kWhite, 8).At({0, 0.05f, 0}))
                 .At({0.42f, 0, 0.12f}))
