@@ -40,7 +40,13 @@ Vec3 GroundNear(const NpcBehaviour& follower, Vec3 spot) {
   return Distance(Flat(*ground), Flat(spot)) < kOnTheSpot ? spot : *ground;
 }
 
+/// The player lets go of a follower held by the hand or in the arms, so that it can take the place.
+/// One that something else carries, a seat or the player's shoulder, keeps its own: its agent, on
+/// again under the carrier, would hold it to the ground as the carrier climbed, and the carrier
+/// would then take it below the floor on the way down.
 void Station(NpcBehaviour& follower, Vec3 spot, Vec3 facing) {
+  Player<ActionHandler>()->EndHoldOn(follower.Owner());
+  if (follower.Owner().Parent()) return;
   Halt(follower);
   const Vec3 position = GroundNear(follower, spot);
   follower.agent->SetEnabled(false);

@@ -8,7 +8,6 @@
 #include "content/people/figure.h"
 #include "foundation/loading/player_load.h"
 #include "foundation/missions/mission_data.h"
-#include "foundation/records/npc_data.h"
 #include "foundation/records/player_data.h"
 #include "foundation/records/setup_data.h"
 #include "platform/animation/animator.h"
@@ -52,20 +51,6 @@ NpcBehaviour& Meet(Playtest& game, int pid) {
   ArrangeStanding(game, npc, kLawn);
   game.ArrangePlayerAt(kLawn.ToWorld({0.8f, 0, 4}), 90);
   return npc;
-}
-
-void TakeInArms(Playtest& game, NpcBehaviour& npc) {
-  Approach(game, npc);
-  game.Press("A");
-  game.Wait(0.6f);
-}
-
-void TakeByTheHand(Playtest& game, NpcBehaviour& npc) {
-  LikeData& feeling = npc.Record().LikeFor(PlayerData::id);
-  feeling.like = 40;
-  feeling.relation = LikeData::Relation::FRIEND;
-  TalkTo(game, npc, "Hold Hands");
-  game.Wait(0.6f);
 }
 
 void TakeOnShoulder(Playtest& game, NpcBehaviour& npc) {

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "content/cast/roster.h"
 #include "content/town/town_plan.h"
 #include "foundation/loading/main_object.h"
 #include "foundation/loading/player_load.h"
@@ -187,6 +188,54 @@ TEST(Poses, AFallenFollowerSetDownFromACarLiesInTheRowOnTheTurningRoundabout) {
     lowest = std::min(lowest, hips.Position().y);
   }
   EXPECT_GT(lowest, 0) << "sunk through the deck";
+}
+
+// Whoever is held is let go to take a place, and is not taken along when the player then goes down
+// into the pool.
+TEST(Poses, WhoeverThePlayerHoldsLetsGoToStandInTheRow) {
+  const std::pair<const char*, void (*)(Playtest&, NpcBehaviour&)> cases[] = {
+      {"by the hand", TakeByTheHand}, {"in the arms", TakeInArms}};
+  const plan::Spot lawn{plan::kParkGate.ToWorld({0, 0, 9}), 270};
+  const Vec3 poolBottom = plan::kPool.Center() + kUp * (plan::kWaterLevel - plan::kWaterDepth);
+  Playtest game;
+  game.StartNewGame();
+  NpcBehaviour& npc = WaitForTownsperson(game, cast::kFirstTeacher);
+  const ActionHandler& actions = *Player<ActionHandler>();
+  const Object& player = game.PlayerObject();
+  for (const auto& [how, take] : cases) {
+    SCOPED_TRACE(how);
+    ArrangeStanding(game, npc, lawn);
+    game.ArrangePlayerAt(lawn.ToWorld({0.8f, 0, 4}), 90);
+    take(game, npc);
+    ASSERT_TRUE(npc.Owner().IsUnder(player));
+    game.Tap("Pose");
+    game.Tap("Behind");
+    game.Tap("Close");
+    EXPECT_FALSE(actions.holdHand || actions.dakko);
+    const Vec3 place = player.Position() - player.Forward();
+    EXPECT_LT(Distance(npc.Owner().Position(), place), 0.15f);
+
+    game.ArrangePlayerAt(poolBottom);
+    game.Wait(1);
+    EXPECT_LT(Distance(npc.Owner().Position(), place), 0.15f) << "left in the row";
+  }
+}
+
+TEST(Poses, AFollowerSeatedInACarKeepsTheSeatWhenTheRowIsCalled) {
+  Playtest game;
+  game.StartNewGame();
+  NpcBehaviour& passenger = *ArrangeFollowers(game, 1).front();
+  Object& car = game.Nearest("Hatchback");
+  game.ArrangePlayerAt(car.PointToWorld({-3, 0, 0}), YawOf(car.Right()));
+  Board(game, car);
+  ASSERT_TRUE(passenger.Owner().IsUnder(car));
+  const Vec3 seat = passenger.Owner().LocalPosition();
+  game.Tap("Pose");
+  game.Tap("Behind");
+  game.Tap("Close");
+  game.Wait(1);
+  EXPECT_TRUE(passenger.Owner().IsUnder(car));
+  EXPECT_LT(Distance(passenger.Owner().LocalPosition(), seat), 0.01f);
 }
 
 }  // namespace

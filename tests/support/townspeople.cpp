@@ -3,6 +3,7 @@
 #include "foundation/loading/main_object.h"
 #include "foundation/loading/player_load.h"
 #include "foundation/records/npc_data.h"
+#include "foundation/records/player_data.h"
 #include "foundation/records/setup_data.h"
 #include "npc/population/npc_data_load.h"
 #include "npc/population/person_manager.h"
@@ -58,6 +59,20 @@ void TalkTo(Playtest& game, NpcBehaviour& npc, std::string_view command) {
   if (Player<ActionHandler>()->actionMode != ActionManager::ActionMode::TALK) Approach(game, npc);
   if (!game.CanTap(command)) game.Press("X");
   game.Tap(command);
+}
+
+void TakeInArms(Playtest& game, NpcBehaviour& npc) {
+  Approach(game, npc);
+  game.Press("A");
+  game.Wait(0.6f);
+}
+
+void TakeByTheHand(Playtest& game, NpcBehaviour& npc) {
+  LikeData& feeling = npc.Record().LikeFor(PlayerData::id);
+  feeling.like = 40;
+  feeling.relation = LikeData::Relation::FRIEND;
+  TalkTo(game, npc, "Hold Hands");
+  game.Wait(0.6f);
 }
 
 void ArrangeStudentCap(int students) { SetupData::setupData.student = students; }

@@ -16,6 +16,10 @@ void Approach(Playtest& game, NpcBehaviour& npc);
 /// Opens the talk panel with somebody and taps a command.
 void TalkTo(Playtest& game, NpcBehaviour& npc, std::string_view command);
 
+/// From the talk menu. Taking somebody by the hand makes the two friends first, as it asks.
+void TakeInArms(Playtest& game, NpcBehaviour& npc);
+void TakeByTheHand(Playtest& game, NpcBehaviour& npc);
+
 /// Before a game is started.
 void ArrangeStudentCap(int students);
 void ArrangeTeacherCap(int teachers);
