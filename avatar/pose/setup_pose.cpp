@@ -31,13 +31,16 @@ void Halt(NpcBehaviour& follower) {
 
 /// The walkable ground nearest to `spot`. A long row or a wide circle can reach past the quay or
 /// into a wall, where a follower would only hang in the air; with no ground anywhere near, the
-/// follower stays where it stands.
+/// follower stays where it stands. Right on the spot, too, it stands at the ground's height and not
+/// at the player's, who may sit on a ride: well above or below the ground, its walker would never
+/// find its feet again.
 Vec3 GroundNear(const NpcBehaviour& follower, Vec3 spot) {
   constexpr float kSearch = 30;       // metres
   constexpr float kOnTheSpot = 0.5f;  // metres; the mesh stops short of walls by a body's width
   const std::optional<Vec3> ground = NavMesh::Nearest(spot, kSearch);
   if (!ground) return follower.Owner().Position();
-  return Distance(Flat(*ground), Flat(spot)) < kOnTheSpot ? spot : *ground;
+  if (Distance(Flat(*ground), Flat(spot)) >= kOnTheSpot) return *ground;
+  return {spot.x, ground->y, spot.z};
 }
 
 /// The player lets go of a follower held by the hand or in the arms, so that it can take the place.
@@ -54,12 +57,17 @@ void Station(NpcBehaviour& follower, Vec3 spot, Vec3 facing) {
   follower.agent->SetEnabled(true);
 }
 
-/// One `step` apart, beginning one step from the player, and all facing as the player does.
-void LineUp(Vec3 step) {
+/// A metre apart along `way`, seen from the player's heading, beginning a metre from the player,
+/// and all facing as the player does. The row keeps level: a ride such as the swing tips the
+/// player, and a row along the tipped player would lead into the ground and leave everybody
+/// leaning.
+void LineUp(Vec3 way) {
   const Object& player = *PlayerLoad::player;
+  const Quat heading = Euler(0, YawOf(player.Forward()), 0);
+  const Vec3 step = heading * way;
   Vec3 position = player.Position();
   for (const Ref<NpcBehaviour>& follower : Followers()) {
-    Station(*follower, position += step, player.Forward());
+    Station(*follower, position += step, heading * kForward);
   }
 }
 
@@ -150,9 +158,9 @@ void SetupPose::AlignmentRound() {
   }
 }
 
-void SetupPose::AlignmentLineZ() { LineUp(-PlayerLoad::player->Forward()); }
+void SetupPose::AlignmentLineZ() { LineUp(-kForward); }
 
-void SetupPose::AlignmentLineX() { LineUp(PlayerLoad::player->Right()); }
+void SetupPose::AlignmentLineX() { LineUp(kRight); }
 
 void LeavePose::OnStateExit(Animator& animator, const AnimatorState&) const {
   const Ref<kThirdPersonInput> input = animator.Get<kThirdPersonInput>();

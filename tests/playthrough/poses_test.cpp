@@ -154,6 +154,29 @@ TEST(Poses, ARowThatWouldReachIntoTheSeaStandsOnTheQuay) {
   }
 }
 
+TEST(Poses, ARowBehindAPlayerTippedBackOnTheSwingStandsUprightOnTheGround) {
+  Playtest game;
+  game.StartNewGame();
+  Object& swing = game.Nearest("Branko");
+  game.ArrangePlayerNear(swing, 4);
+  Board(game, swing);
+  const std::vector<Ref<NpcBehaviour>> followers = ArrangeFollowers(game, 5);
+  const Object& player = game.PlayerObject();
+  game.WaitUntil([&] { return player.Forward().y > 0.45f; }, 15, "the swing high in front");
+  game.Tap("Pose");
+  game.Tap("Behind");
+  const Vec3 seat = player.Position();
+  const Vec3 back = -Normalized(Flat(player.Forward()));
+  game.Wait(1);
+
+  for (size_t k = 1; k <= followers.size(); ++k) {
+    const Object& npc = followers[k - 1]->Owner();
+    EXPECT_LT(Distance(Flat(npc.Position()), Flat(seat + back * float(k))), 0.15f) << k;
+    EXPECT_NEAR(npc.Position().y, 0, 0.1f) << k;
+    EXPECT_GT(Dot3(npc.Up(), kUp), 0.99f) << k;
+  }
+}
+
 // The phone reaches the fallen too, so that a body can be a follower and ride in a car.
 TEST(Poses, AFallenFollowerSetDownFromACarLiesInTheRowOnTheTurningRoundabout) {
   Playtest game;
