@@ -10,11 +10,13 @@ constexpr float kWallGap = 0.2f;
 constexpr float kInsideTheHead = 0.12f;  // metres from the pivot
 // With less room than this behind her, the camera rises and looks down over her shoulder.
 constexpr float kCloseUp = 1.8f;
-constexpr float kCraneRise = 1;         // metres
-constexpr float kCranePitch = 75;       // degrees, looking down
-constexpr float kCraneDistance = 0.6f;  // metres
-constexpr float kCramped = 0.7f;        // metres behind her, where it is all the way up
-constexpr float kCraneSpeed = 2.4f;     // of the whole way, per second
+// No higher or steeper than keeps her and the way ahead in view: straight down it would show the
+// crown of her head and little else.
+constexpr float kCraneRise = 0.7f;      // metres
+constexpr float kCranePitch = 50;       // degrees, looking down
+constexpr float kCraneDistance = 1.0f;  // metres
+constexpr float kCramped = 0.5f;        // metres behind her, where it is all the way up
+constexpr float kCraneSpeed = 3.0f;     // of the whole way, per second
 constexpr float kThin = 0.45f;          // metres to either side of something narrow
 constexpr float kHeightSmoothing = 10;  // per second
 constexpr float kLensRadius = 0.06f;
@@ -99,28 +101,36 @@ void kThirdPersonCamera::UpdateCamera() {
 
 void kThirdPersonCamera::CameraMovement() {
   if (!currentTarget) return;
+  currentTargetPos = TargetPosition() + kUp * offSetPlayerPivot;
+  CraneOverTheShoulder();
   // Craned up, it also comes in close, to look down past her shoulder rather than from on high.
   const float wantedDistance =
       Lerp(defaultDistance, std::min(kCraneDistance, defaultDistance), crane);
   distance = Lerp(distance, wantedDistance, smoothFollow * Time::Delta());
   cullingDistance = Lerp(cullingDistance, distance, Time::Delta());
-  Object& orbit = *targetLookAt;
-  const Vec3 direction = Normalized(forward * orbit.Forward() + rightOffset * orbit.Right());
+  const Quat view = ViewRotation();
+  const Vec3 direction = Normalized(view * Vec3(rightOffset, 0, forward));
 
-  currentTargetPos = TargetPosition() + kUp * offSetPlayerPivot;
-  CraneOverTheShoulder();
   desired_cPos = currentTargetPos + kUp * (height + crane * kCraneRise);
   CheckHeadRoom();
-  PullIn(direction);
+  PullIn(direction, view);
 
   const Vec3 offset = direction * distance;
-  lookPoint = current_cPos + orbit.Forward() * 2.0f + orbit.Right() * Dot3(offset, orbit.Right());
-  const float pitch = Lerp(mouseY, std::max(mouseY, kCranePitch), crane);
-  orbit.SetPose(current_cPos, Slerp(orbit.Rotation(), Euler(pitch, mouseX, 0),
+  const Vec3 right = view * kRight;
+  lookPoint = current_cPos + view * kForward * 2.0f + right * Dot3(offset, right);
+  Object& orbit = *targetLookAt;
+  orbit.SetPose(current_cPos, Slerp(orbit.Rotation(), Euler(mouseY, mouseX, 0),
                                     smoothCameraRotation * Time::Delta()));
   Owner().SetPosition(current_cPos + offset);
   Owner().LookAt(lookPoint);
   movementSpeed = {};
+}
+
+// The crane tips the view further down than the orbit. It moves smoothly by itself and is not
+// slowed again, so the view tips as quickly as she backs into a wall.
+Quat kThirdPersonCamera::ViewRotation() const {
+  const float tilt = crane * std::max(kCranePitch - mouseY, 0.0f);
+  return targetLookAt->Rotation() * Euler(tilt, 0, 0);
 }
 
 // Between physics steps a free camera has to follow the target as it is drawn, or it judders.
@@ -153,7 +163,7 @@ void kThirdPersonCamera::CraneOverTheShoulder() {
 // it, or above and below: it is looked past, not pulled in front of.
 float kThirdPersonCamera::RoomBehind(Vec3 from, Vec3 back, Quat turn) const {
   const float length = Length(back);
-  const auto wall = NearestWall(from, NearPlaneCorners(from + back), length);
+  const auto wall = NearestWall(from, NearPlaneCorners(from + back, ViewRotation()), length);
   if (!wall) return length;
   if (Physics::CheckSphere(from + back, kViewRadius, BlockingLayers())) return *wall;
   const auto clear = [&](Vec3 aside) {
@@ -173,25 +183,23 @@ void kThirdPersonCamera::CheckHeadRoom() {
       Lerp(height, cullingHeight, InverseLerp(height, cullingHeight, roof->distance - kWallGap));
 }
 
-void kThirdPersonCamera::PullIn(Vec3 direction) {
-  float wantedHeight = height + crane * kCraneRise;
+void kThirdPersonCamera::PullIn(Vec3 direction, Quat view) {
+  float wantedHeight = height;
   if (const auto wall =
-          CullingRayCast(desired_cPos, NearPlaneCorners(desired_cPos + direction * distance),
+          CullingRayCast(desired_cPos, NearPlaneCorners(desired_cPos + direction * distance, view),
                          distance + kWallGap)) {
     // A wall further off than the camera has drawn back to lets it go on drawing back smoothly.
     distance = std::clamp(*wall - kWallGap, 0.0f, distance);
     if (distance < defaultDistance) {
-      const float rise = crane * kCraneRise;
-      wantedHeight =
-          Lerp(cullingHeight + rise, height + rise, (*wall - cullingMinDist) / cullingMinDist);
+      wantedHeight = Lerp(cullingHeight, height, (*wall - cullingMinDist) / cullingMinDist);
     }
   }
-  // Sitting down or taking aim moves the view instead of cutting to it.
+  // Sitting down or taking aim moves the view instead of cutting to it; the crane eases itself.
   currentHeight = Lerp(currentHeight, wantedHeight, kHeightSmoothing * Time::Delta());
-  current_cPos = currentTargetPos + kUp * currentHeight;
+  current_cPos = currentTargetPos + kUp * (currentHeight + crane * kCraneRise);
 
   if (const auto wall = CullingRayCast(
-          current_cPos, NearPlaneCorners(current_cPos + direction * distance), distance)) {
+          current_cPos, NearPlaneCorners(current_cPos + direction * distance, view), distance)) {
     distance = Clamp(*wall - kWallGap, 0, defaultDistance);
   }
   // The edge of a partition or a post can slip between the corner rays: a sweep of the near plane's
@@ -207,11 +215,11 @@ LayerMask kThirdPersonCamera::BlockingLayers() const {
   return currentTarget->Parent() ? cullingLayer.Without(Layer::Zarn) : cullingLayer;
 }
 
-kThirdPersonCamera::Corners kThirdPersonCamera::NearPlaneCorners(Vec3 point) const {
+kThirdPersonCamera::Corners kThirdPersonCamera::NearPlaneCorners(Vec3 point, Quat view) const {
   const float halfHeight = _camera->nearClip * std::tan(Radians(_camera->fieldOfView / 2));
-  const Vec3 up = targetLookAt->Up() * (halfHeight + clipPlaneMargin);
-  const Vec3 right = targetLookAt->Right() * (halfHeight * _camera->Aspect() + clipPlaneMargin);
-  const Vec3 middle = point + targetLookAt->Forward() * _camera->nearClip;
+  const Vec3 up = view * kUp * (halfHeight + clipPlaneMargin);
+  const Vec3 right = view * kRight * (halfHeight * _camera->Aspect() + clipPlaneMargin);
+  const Vec3 middle = point + view * kForward * _camera->nearClip;
   return {middle - right - up, middle + right - up, middle - right + up, middle + right + up};
 }
 

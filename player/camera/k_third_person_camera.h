@@ -59,8 +59,8 @@ class kThirdPersonCamera : public Component {
   float camera_near_h = 0.3f;
   std::vector<FocusList> focusList;
   UpdateMode updateMode = UpdateMode::FIX_UPDATE;
-  /// From 0, behind her, to 1, close above her shoulder looking down past her, with her back to
-  /// a wall.
+  /// From 0, behind her, to 1, raised over her shoulder and looking down past her at a slant, with
+  /// her back to a wall.
   float crane = 0;
 
   /// The scene's follow camera.
@@ -84,14 +84,17 @@ class kThirdPersonCamera : public Component {
   using Corners = std::array<Vec3, 4>;
 
   void CameraMovement();
+  /// The orbit's rotation, tipped down by the crane.
+  Quat ViewRotation() const;
   /// Rises over her shoulder when what stands behind her leaves no room for a view from behind.
   void CraneOverTheShoulder();
   float RoomBehind(Vec3 from, Vec3 back, Quat turn) const;
   Vec3 TargetPosition() const;
   void CheckHeadRoom();
-  void PullIn(Vec3 direction);
+  void PullIn(Vec3 direction, Quat view);
   LayerMask BlockingLayers() const;
-  Corners NearPlaneCorners(Vec3 point) const;
+  /// Of a camera at `point` that looks along `view`.
+  Corners NearPlaneCorners(Vec3 point, Quat view) const;
   /// How far it is to the nearest thing between `from` and any of the corners.
   std::optional<float> CullingRayCast(Vec3 from, const Corners& corners, float length);
   std::optional<float> NearestWall(Vec3 from, const Corners& corners, float length) const;

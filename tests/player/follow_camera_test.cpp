@@ -44,9 +44,13 @@ TEST(FollowCamera, AWallPullsItInAtOnceThenItRisesOverTheTargetInsteadOfHidingIt
     EXPECT_EQ(follow.Get<Camera>()->hidden == follow.target, gap < 1);
   }
   stage.Wait(1);
+  // Up over the target, short of the wall, and tipped down no further than shows the way ahead.
   const Vec3 above = follow.Owner().Position();
-  EXPECT_GT(above.y, 2.2f);
+  EXPECT_GT(above.y, follow.height + 0.5f);
   EXPECT_GT(above.z, -0.3f);
+  const float lookingDown = Degrees(std::asin(-follow.Owner().Forward().y));
+  EXPECT_GT(lookingDown, 30);
+  EXPECT_LT(lookingDown, 51);
   EXPECT_FALSE(follow.Get<Camera>()->hidden);
   Destroy(wall);
   stage.Wait(2);

@@ -5,6 +5,7 @@
 #include "foundation/records/setup_data.h"
 #include "platform/engine.h"
 #include "platform/render/camera.h"
+#include "platform/render/view.h"
 #include "player/actions/action_handler.h"
 #include "player/camera/k_third_person_camera.h"
 #include "player/movement/k_third_person_controller.h"
@@ -349,7 +350,8 @@ TEST(OnFoot, ADragTurnsTheCameraRoundThePlayer) {
 }  // namespace
 
 // Walking backwards, towards the camera, into whatever stands behind her: the camera pulls in
-// or slides, but it is never inside a solid, never shows only a wall and never hides the player.
+// or rises, but it is never inside a solid, never shows only a wall, never hides the player and
+// never looks straight down on her.
 TEST(OnFoot, BackingIntoWallsCarsAndFencesKeepsThePlayerInView) {
   Playtest game;
   game.StartNewGame();
@@ -363,17 +365,21 @@ TEST(OnFoot, BackingIntoWallsCarsAndFencesKeepsThePlayerInView) {
     const Camera& camera = *Camera::Main();
     const Vec3 eye = camera.Owner().Position();
     const Vec3 shoulders = player.Position() + kUp * 1.35f;
-    const Vec3 onScreen = camera.WorldToViewport(shoulders);
+    // Pressed against a wall she may be no more than the top of her head at the foot of the view.
+    const Vec3 head = player.Position() + kUp * 1.45f;
+    const bool inFrame = camera.CurrentView().frustum.Touches(head, 0.15f) &&
+                         std::abs(camera.WorldToViewport(head).x - 0.5f) < 0.4f;
     const auto ClosestOnBody = [&](Vec3 point) {
       const Vec3 feet = player.Position();
       return feet + kUp * Clamp(point.y - feet.y, 0, 1.6f);
     };
-    const char* fault = camera.hidden                               ? "hidden"
-                        : Physics::CheckSphere(eye, 0.03f, solids)  ? "in a solid"
-                        : Physics::Linecast(eye, shoulders, solids) ? "behind a wall"
-                        : Distance(eye, ClosestOnBody(eye)) < 0.3f  ? "too close"
-                        : std::abs(onScreen.x - 0.5f) > 0.4f || std::abs(onScreen.y - 0.5f) > 0.45f
-                            ? "off screen"
+    const float lookingDown = Degrees(std::asin(-camera.Owner().Forward().y));
+    const char* fault = camera.hidden                                       ? "hidden"
+                        : Physics::CheckSphere(eye, 0.03f, solids)          ? "in a solid"
+                        : Physics::Linecast(eye, shoulders, solids)         ? "behind a wall"
+                        : Distance(eye, ClosestOnBody(eye)) < 0.3f          ? "too close"
+                        : !inFrame                                          ? "off screen"
+                        : lookingDown > 52                                  ? "overhead"
                         : Distance(eye - player.Position(), lastEye) > 0.3f ? "jerked"
                                                                             : nullptr;
     if (watching && fault && faults.size() < 400) faults += std::string(fault) + "; ";
@@ -391,7 +397,7 @@ TEST(OnFoot, BackingIntoWallsCarsAndFencesKeepsThePlayerInView) {
       {"between_shops", {-32.5f, 0, 10}, 90},
       {"paddock_fence", {plan::kPaddock.west + 0.8f, 0, 44}, 90},
       {"home_car", plan::kHomeCar.ToWorld({1.3f, 0, 0}), plan::kHomeCar.yaw + 90},
-      {"stair_hall", {2, 0, plan::kStairHall.south + 1}, 0},
+      {"stair_hall", {3.4f, 0, plan::kStairHall.south + 1}, 0},  // beside its doorway
       {"store_corner", store.ToWorld({1.2f - store.size.x / 2, 0, 1.2f}), store.front.yaw + 45},
   };
   for (const auto& place : places) {
