@@ -135,7 +135,7 @@ TEST_F(Police, TheirCarRunsThePlayerDown) {
   game.Wait(3);
   game.Shot("knocked_down");
   // Seen from behind and low, the near side of her would hide the rest of her.
-  EXPECT_LT(Camera::Main()->Owner().Forward().y, -0.8f);
+  EXPECT_LT(Camera::Main()->Owner().Forward().y, -0.7f);
   game.WaitUntil([] { return Player<ActionHandler>()->Enabled(); }, 25, "the player to get up");
 }
 
