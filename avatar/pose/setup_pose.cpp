@@ -43,13 +43,22 @@ Vec3 GroundNear(const NpcBehaviour& follower, Vec3 spot) {
   return {spot.x, ground->y, spot.z};
 }
 
-/// The player lets go of a follower held by the hand or in the arms, so that it can take the place.
-/// One that something else carries, a seat or the player's shoulder, keeps its own: its agent, on
-/// again under the carrier, would hold it to the ground as the carrier climbed, and the carrier
-/// would then take it below the floor on the way down.
+/// The followers who take places. Somebody in the player's arms or at their hand is let go of
+/// first, as a ride does before it seats them. One that something else carries, a seat or the
+/// player's shoulder, keeps its place: put elsewhere, it would be dragged along at that distance,
+/// and its agent, on again under the carrier, would hold it to the ground as the carrier climbed
+/// and leave it below the floor on the way down.
+std::vector<Ref<NpcBehaviour>> FollowersOnFoot() {
+  std::vector<Ref<NpcBehaviour>> followers = Followers();
+  ActionHandler& player = *Player<ActionHandler>();
+  for (const Ref<NpcBehaviour>& follower : followers) player.EndHoldOn(follower->Owner());
+  std::erase_if(followers, [](const Ref<NpcBehaviour>& follower) {
+    return static_cast<bool>(follower->Owner().Parent());
+  });
+  return followers;
+}
+
 void Station(NpcBehaviour& follower, Vec3 spot, Vec3 facing) {
-  Player<ActionHandler>()->EndHoldOn(follower.Owner());
-  if (follower.Owner().Parent()) return;
   Halt(follower);
   const Vec3 position = GroundNear(follower, spot);
   follower.agent->SetEnabled(false);
@@ -66,7 +75,7 @@ void LineUp(Vec3 way) {
   const Quat heading = Euler(0, YawOf(player.Forward()), 0);
   const Vec3 step = heading * way;
   Vec3 position = player.Position();
-  for (const Ref<NpcBehaviour>& follower : Followers()) {
+  for (const Ref<NpcBehaviour>& follower : FollowersOnFoot()) {
     Station(*follower, position += step, heading * kForward);
   }
 }
@@ -150,7 +159,7 @@ std::string SetupPose::WhoPosesLabel() {
 }
 
 void SetupPose::AlignmentRound() {
-  const std::vector<Ref<NpcBehaviour>> followers = Followers();
+  const std::vector<Ref<NpcBehaviour>> followers = FollowersOnFoot();
   const Vec3 center = PlayerLoad::player->Position();
   for (size_t i = 0; i < followers.size(); ++i) {
     const Vec3 outwards = Euler(0, 360.0f * i / followers.size(), 0) * kForward;
