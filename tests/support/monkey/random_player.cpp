@@ -15,6 +15,7 @@
 #include "platform/core/text.h"
 #include "platform/kits/touch/touch_controls.h"
 #include "platform/navigation/nav_mesh.h"
+#include "platform/physics/collider.h"
 #include "platform/physics/physics.h"
 #include "platform/render/screen.h"
 #include "platform/scene/world.h"
@@ -73,6 +74,20 @@ bool IsRide(const Collider& collider) {
   const std::string& name = object.Name();
   return Contains(name, "VEHICLE") || Contains(object.Tag(), "Vehicle") || name.ends_with("Bike") ||
          name == "MountTrigger" || name == "Branko" || name == "Seesaw";
+}
+
+/// Whether the player's body, at the size the settings give it, stands clear of every wall and
+/// roof with its feet at `feet`. The walkable ground is laid out for bodies of the usual size, so
+/// a tall player may find no room where it says there is.
+bool PlayerFitsAt(Vec3 feet) {
+  constexpr float kLift = 0.1f;  // clear of the ground under her
+  const CapsuleCollider& body = *Player<CapsuleCollider>();
+  const float scale = PlayerLoad::player->Scale().y;
+  const float radius = body.Radius() * scale;
+  const Vec3 middle = feet + (body.Center() * scale) + kUp * kLift;
+  const Vec3 reach = kUp * std::max(body.Height() * scale / 2 - radius, 0.0f);
+  return !Physics::CheckCapsule(middle - reach, middle + reach, radius,
+                                QueryFilter(Layer::Default).Ignoring(*PlayerLoad::player));
 }
 
 void ArrangeWarps() {
@@ -321,7 +336,7 @@ void RandomPlayer::ArrangeMeeting(Ref<Object> object) {
   if (!IsFreeToWalk()) return;
   const Vec3 side = Euler(0, random_.Between(0.0f, 360.0f), 0) * kForward;
   const std::optional<Vec3> ground = NavMesh::Nearest(object->Position() + side * 1.5f, 2.5f);
-  if (!ground) return;
+  if (!ground || !PlayerFitsAt(*ground)) return;
   Note(fmt::format("meet {}", object->Name()));
   LetGo();
   if (!IsFreeToWalk() || !object) return;
