@@ -2,6 +2,9 @@
 
 #include <fmt/ranges.h>
 
+#include <map>
+#include <span>
+
 #include "combat/damage/damage_handler.h"
 #include "foundation/loading/player_load.h"
 #include "foundation/loading/scene_change.h"
