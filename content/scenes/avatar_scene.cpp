@@ -10,6 +10,7 @@
 #include "content/people/figure.h"
 #include "content/scenes/scenes.h"
 #include "content/screens/adverts.h"
+#include "content/screens/hud.h"
 #include "content/screens/loading_screen.h"
 #include "foundation/loading/scene_change.h"
 #include "interface/screen/screenshots.h"
@@ -97,6 +98,7 @@ SceneBuild BuildAvatarScene() {
   // The leave button comes first: it resets the look before any model notes its own.
   Object& screen = AddScreen("AvatarScreen", Order::kPanel);
   AddLeaveButton(screen);
+  AddWriteFailureLine({{0.25f, 0}, {0.25f, 0}, kBottom, {0, 12}, {300, 40}});  // under the figure
   SwitchCamera& zoom = BuildCamera(screen);
   Button& modelButton = AddButton(screen, "Model", {"モデル", "Model"},
                                   {kBottom, kBottom, kBottomLeft, {0, 10}, {150, 44}});

@@ -1,5 +1,6 @@
 #include "content/scenes/game_camera.h"
 #include "content/scenes/scenes.h"
+#include "content/screens/hud.h"
 #include "content/screens/title_screen.h"
 #include "content/sky/skies.h"
 #include "content/town/town.h"
@@ -57,5 +58,6 @@ SceneBuild BuildTitleScene() {
 
   BuildStreetCorner();
   BuildTitleScreen(manager);
+  AddWriteFailureLine();
   co_return;
 }

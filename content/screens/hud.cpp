@@ -10,6 +10,7 @@
 #include "foundation/loading/scene_change.h"
 #include "interface/adverts/monetization.h"
 #include "interface/hud/ui_manager.h"
+#include "interface/hud/write_failure_notice.h"
 #include "interface/screen/screen_fitting.h"
 #include "interface/screen/screenshots.h"
 #include "platform/kits/touch/touch_controls.h"
@@ -65,6 +66,16 @@ class ClearOfGauges : public Component {
 Text& Hidden(Text& text) {
   text.SetEnabled(false);
   return text;
+}
+
+/// The line of news at the foot of the screen, hidden until there is news. It is read over any
+/// window.
+Text& AddTicker(const Place& place) {
+  Object& ticker = AddScreen("Messages", Order::kGameOver);
+  Text& message = AddNotice(ticker, "Message", "", place, 14, kBottom);
+  message.plateColor = kAccent.Shaded(0.92f).WithAlpha(0.95f);
+  message.bold = true;
+  return Hidden(message);
 }
 
 Text& SwitchedOff(Text& text) {
@@ -141,14 +152,9 @@ void AddTexts(UIManager& hud, Object& screen) {
   hud.crossHair = AddGroup(screen, "CrossHair", At(kCenter, {}, {64, 64}));
   hud.crossHair->SetActive(false);
 
-  // It is read over any window.
-  Object& ticker = AddScreen("Messages", Order::kGameOver);
-  Text& message =
-      AddNotice(ticker, "Message", "", At(kBottom, {0, kTickerFoot}, {470, 40}), 14, kBottom);
-  message.plateColor = kAccent.Shaded(0.92f).WithAlpha(0.95f);
-  message.bold = true;
+  Text& message = AddTicker(TickerPlace());
   message.Owner().Add<ClearOfGauges>().rest = kTickerFoot;
-  hud.message = Hidden(message);
+  hud.message = message;
 }
 
 void AddMissionWindow(UIManager& hud) {
@@ -220,6 +226,10 @@ Button& MenuButton(const UIManager& hud, std::string_view name) {
 Text& AddRideHelp(UIManager& hud, std::string name, Words words) {
   return Hidden(AddNotice(*hud.mainPanel, std::move(name), words, kLeftColumn, 13, kTopLeft));
 }
+
+Place TickerPlace() { return At(kBottom, {0, kTickerFoot}, {470, 40}); }
+
+void AddWriteFailureLine(const Place& place) { AddTicker(place).Owner().Add<WriteFailureNotice>(); }
 
 void KeepMessagesAbove(UIManager& hud, Object& gauges, float top) {
   hud.message->Get<ClearOfGauges>()->gauges.push_back({gauges, top});

@@ -5,6 +5,7 @@
 #include "foundation/records/player_data.h"
 #include "foundation/records/setup_data.h"
 #include "foundation/save/save_data.h"
+#include "foundation/save/write_failures.h"
 #include "platform/render/light.h"
 #include "platform/render/screen.h"
 #include "platform/system/preferences.h"
@@ -37,7 +38,9 @@ void CountLaunch() {
   const int earlier = Preferences::Get(LaunchApp::kCounterKey);
   LaunchApp::counter = earlier < std::numeric_limits<int>::max() ? earlier + 1 : earlier;
   LaunchApp::counterAd = Preferences::Get(LaunchApp::kCounterAdKey);
-  Preferences::Set(LaunchApp::kCounterKey, LaunchApp::counter);
+  if (!Preferences::Set(LaunchApp::kCounterKey, LaunchApp::counter)) {
+    WriteFailures::ReportSaveFailed();
+  }
 }
 
 }  // namespace
@@ -50,7 +53,8 @@ void GameInitial::OnRuntimeMethodLoad() {
   ItemData::itemDataList = SaveData::GetList(ItemData::SAVE_DATA_NAME, ItemData::List());
   MergeItemTable();
   SaveData::SetList(ItemData::SAVE_DATA_NAME, ItemData::itemDataList);
-  SaveData::Save();
+  // Before the title there is no screen yet: the title says it.
+  if (!SaveData::Save()) WriteFailures::ReportSaveFailed();
 
   ApplyDisplaySettings(SetupData::setupData);
   CountLaunch();

@@ -56,7 +56,9 @@ std::unique_ptr<SaveData::SaveDataBase> SaveData::savedatabase;
 SaveData::SaveDataBase& SaveData::Store() {
   if (!savedatabase) {
     savedatabase = std::make_unique<SaveDataBase>();
-    Engine::AtShutdown([] { std::exchange(savedatabase, nullptr)->Save(); });
+    // No screen is left to tell of a failure here; but each change was saved as it was made, and
+    // the player was told then if that failed, so this only tries those once more.
+    Engine::AtShutdown([] { std::ignore = std::exchange(savedatabase, nullptr)->Save(); });
   }
   return *savedatabase;
 }

@@ -43,7 +43,7 @@ class SaveData {
   static void Clear();
 
   /// False, with the reason logged and the old file untouched, when it cannot be written.
-  static bool Save();
+  [[nodiscard]] static bool Save();
 
   /// The key of a record within a slot, such as "NPCData_0".
   static std::string SlotKey(const std::string& name, int slot);

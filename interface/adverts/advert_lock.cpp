@@ -1,6 +1,7 @@
 #include "interface/adverts/advert_lock.h"
 
 #include "foundation/records/launch_app.h"
+#include "foundation/save/write_failures.h"
 #include "interface/adverts/monetization.h"
 #include "platform/system/preferences.h"
 #include "player/stats/status_manager.h"
@@ -9,6 +10,10 @@ namespace {
 
 constexpr float kQuestionSize = 16;
 constexpr int kMoneyReward = 10000;  // yen
+
+void Remember(const std::string& key, int value) {
+  if (!Preferences::Set(key, value)) WriteFailures::ReportSaveFailed();
+}
 
 }  // namespace
 
@@ -43,12 +48,13 @@ bool AdvertLock::Unlock() {
   if (unLock != 0) return false;
   if (lockImage) lockImage->SetActive(false);
   unLock = 1;
-  Preferences::Set(PreferenceKey(), 1);
+  // Unlocked for this launch all the same: the player has earned it.
+  Remember(PreferenceKey(), 1);
   return true;
 }
 
 void ModelLock::OnReward() {
-  if (Unlock()) Preferences::Set(LaunchApp::kCounterAdKey, ++LaunchApp::counterAd);
+  if (Unlock()) Remember(LaunchApp::kCounterAdKey, ++LaunchApp::counterAd);
 }
 
 void ModelLock::OnNoService() {

@@ -3,6 +3,7 @@
 #include "foundation/loading/player_load.h"
 #include "foundation/loading/scene_change.h"
 #include "foundation/missions/mission_data.h"
+#include "foundation/save/write_failures.h"
 #include "foundation/text/text_localizer.h"
 #include "interface/adverts/monetization.h"
 #include "interface/items/consumable_handler.h"
@@ -43,9 +44,18 @@ void UIManager::AddMsg(const std::string& text) {
   if (msg.size() < kMostMessages && std::ranges::count(msg, text) == 0) msg.push_back(text);
 }
 
+void UIManager::TellOfFailedWrites() {
+  while (msg.size() < kMostMessages) {
+    const std::optional<std::string> text = WriteFailures::TakeOldest();
+    if (!text) return;
+    AddMsg(*text);
+  }
+}
+
 Routine UIManager::OutPutMessage() {
   for (;;) {
     co_await NextFrame();
+    TellOfFailedWrites();
     if (msg.empty()) continue;
     message->text = msg.front();
     message->SetEnabled(true);

@@ -66,6 +66,8 @@ class UIManager : public Component {
   void WriteStatus();
 
  private:
+  /// Each write that failed with no screen of its own to say so, as it waits to be told.
+  void TellOfFailedWrites();
   Routine OutPutMessage();
   void SelectTab(size_t tab);
   void OpenItemPage(size_t page);

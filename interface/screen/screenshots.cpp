@@ -1,5 +1,6 @@
 #include "interface/screen/screenshots.h"
 
+#include "foundation/save/write_failures.h"
 #include "platform/input/input.h"
 #include "platform/render/camera.h"
 #include "platform/render/graphics.h"
@@ -12,7 +13,7 @@ void TakeScreenshot::OnFrame() {
   do {
     imagePath = fmt::format("screenshot{}.png", ++screenshotCount);
   } while (std::filesystem::exists(imagePath));
-  Screen::Capture(imagePath);
+  Screen::Capture(imagePath, [] { WriteFailures::Report(WriteFailures::ScreenshotFailed()); });
 }
 
 Routine CaptureCamera::Capture(int width, int height, Ref<Camera> camera) {

@@ -9,6 +9,7 @@
 #include "foundation/records/player_data.h"
 #include "foundation/records/setup_data.h"
 #include "foundation/save/save_data.h"
+#include "foundation/save/write_failures.h"
 #include "interface/adverts/advert_lock.h"
 #include "interface/settings/option_captions.h"
 #include "interface/settings/option_steps.h"
@@ -117,7 +118,7 @@ void SetupHandler::OnNameChange() {
   if (!record) return;
   record->name = record->nameEng = name;
   SaveData::SetList(NpcData::SAVE_DATA_NAME, NpcData::persons);
-  SaveData::Save();
+  if (!SaveData::Save()) WriteFailures::ReportSaveFailed();
   if (MainObject::gameManager) MainObject::gameManager->SendUp("OnSave");
 }
 

@@ -2,6 +2,7 @@
 
 #include "foundation/records/setup_data.h"
 #include "foundation/save/save_data.h"
+#include "foundation/save/write_failures.h"
 #include "platform/render/screen.h"
 #include "platform/ui/graphic.h"
 
@@ -39,7 +40,8 @@ void SetupHandler::OnEnabled() {
 
 void SetupHandler::OnDisabled() {
   SaveData::SetClass(SetupData::SAVE_DATA_NAME, SetupData::setupData);
-  SaveData::Save();
+  // The settings stay as chosen for this launch, and the store keeps them for the next save.
+  if (!SaveData::Save()) WriteFailures::ReportSaveFailed();
 }
 
 void SetupHandler::SetCaption(std::string caption) {

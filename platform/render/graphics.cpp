@@ -9,7 +9,11 @@
 namespace {
 
 std::unique_ptr<Compositor> compositor;
-std::vector<std::filesystem::path> captures;
+struct PendingCapture {
+  std::filesystem::path file;
+  std::function<void()> whenLost;
+};
+std::vector<PendingCapture> captures;
 int framesRendered = 0;
 bool unprepared = false;
 
@@ -35,7 +39,9 @@ void AnnounceRender(const Camera& camera) {
 
 }  // namespace
 
-void Screen::Capture(std::filesystem::path file) { captures.push_back(std::move(file)); }
+void Screen::Capture(std::filesystem::path file, std::function<void()> whenLost) {
+  captures.push_back({std::move(file), std::move(whenLost)});
+}
 
 void Camera::Render() {
   AnnounceRender(*this);
@@ -75,8 +81,12 @@ void Graphics::EndFrame() {
       Context::Present(Screen::vSyncCount);
     }
   }
-  for (const std::filesystem::path& file : std::exchange(captures, {})) {
-    if (SavePng(Snapshot(), file)) Log::Info("saved {}", file.string());
+  for (const PendingCapture& capture : std::exchange(captures, {})) {
+    if (SavePng(Snapshot(), capture.file)) {
+      Log::Info("saved {}", capture.file.string());
+    } else if (capture.whenLost) {
+      capture.whenLost();
+    }
   }
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <filesystem>
+#include <functional>
 
 #include "platform/core/math.h"
 
@@ -28,8 +29,8 @@ class Screen {
   /// For the window, and for tests.
   static void Resize(int width, int height) { size_ = glm::max(glm::ivec2(width, height), 1); }
 
-  /// Saves this frame as a PNG file once it is complete. A failure is logged.
-  static void Capture(std::filesystem::path file);
+  /// Saves this frame as a PNG file once it is complete. A failure is logged, and `whenLost` runs.
+  static void Capture(std::filesystem::path file, std::function<void()> whenLost = {});
 
  private:
   static inline glm::ivec2 size_{1280, 720};

@@ -46,10 +46,9 @@ int Preferences::Get(const std::string& key, int fallback) {
   return Has(key) ? Open().values[key] : fallback;
 }
 
-void Preferences::Set(const std::string& key, int value) {
+bool Preferences::Set(const std::string& key, int value) {
   Open().values[key] = value;
-  // A failure has been logged, and the value still holds for this launch.
-  std::ignore = Open().file.Write(nlohmann::json(Open().values).dump());
+  return Open().file.Write(nlohmann::json(Open().values).dump());
 }
 
 void Preferences::Close() { store.reset(); }

@@ -7,7 +7,9 @@ class Preferences {
  public:
   static bool Has(const std::string& key);
   static int Get(const std::string& key, int fallback = 0);
-  static void Set(const std::string& key, int value);
+  /// False, with the reason logged and the file as it was, when it cannot be written. The value
+  /// holds for this launch either way.
+  [[nodiscard]] static bool Set(const std::string& key, int value);
 
   /// For the engine: the next use reads the file again.
   static void Close();

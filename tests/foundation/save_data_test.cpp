@@ -169,7 +169,7 @@ TEST_F(SaveFile, PreferencesAreTreatedTheSameWay) {
 
   RelaunchWith(preferences, R"({"a":1,)");
   EXPECT_FALSE(Preferences::Has("a"));
-  Preferences::Set("b", 5);
+  EXPECT_TRUE(Preferences::Set("b", 5));
   Relaunch();
   EXPECT_EQ(Preferences::Get("b"), 5);
   EXPECT_EQ(CorruptFiles(), std::multiset<std::string>{R"({"a":1,)"});

@@ -133,7 +133,7 @@ TEST(DamagedSaves, AGameKilledWhileSavingLeavesTheOldSaveOrTheNew) {
       for (char fill = 'a';; fill = fill == 'z' ? 'a' : static_cast<char>(fill + 1)) {
         SaveData::SetString("first", std::string(kBytes, fill));
         SaveData::SetString("second", std::string(kBytes, fill));
-        SaveData::Save();
+        std::ignore = SaveData::Save();  // killed at any moment, to see what a kill leaves
       }
     });
     usleep(random.Between(0, 60000));

@@ -24,7 +24,7 @@ void ArrangeProgress(int missions, int unlocks) {
 
 void ArrangeOpenWarps() {
   ArrangeProgress(5, 20);
-  for (const std::string& warp : kWarps) Preferences::Set(warp, 1);
+  for (const std::string& warp : kWarps) ASSERT_TRUE(Preferences::Set(warp, 1));
 }
 
 float DistanceFromWarp(const Object& traveller, size_t warp) {
