@@ -5,6 +5,7 @@
 #include "foundation/records/player_data.h"
 #include "foundation/records/setup_data.h"
 #include "foundation/save/save_data.h"
+#include "foundation/util/saturating.h"
 #include "platform/render/light.h"
 #include "platform/render/screen.h"
 #include "platform/system/preferences.h"
@@ -35,7 +36,7 @@ void ApplyDisplaySettings(const SetupData& setup) {
 
 void CountLaunch() {
   const int earlier = Preferences::Get(LaunchApp::kCounterKey);
-  LaunchApp::counter = earlier < std::numeric_limits<int>::max() ? earlier + 1 : earlier;
+  LaunchApp::counter = SaturatingAdd(earlier, 1);
   LaunchApp::counterAd = Preferences::Get(LaunchApp::kCounterAdKey);
   Preferences::Set(LaunchApp::kCounterKey, LaunchApp::counter);
 }

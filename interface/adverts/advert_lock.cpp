@@ -1,6 +1,7 @@
 #include "interface/adverts/advert_lock.h"
 
 #include "foundation/records/launch_app.h"
+#include "foundation/util/saturating.h"
 #include "interface/adverts/monetization.h"
 #include "platform/system/preferences.h"
 #include "player/stats/status_manager.h"
@@ -48,7 +49,7 @@ bool AdvertLock::Unlock() {
 }
 
 void ModelLock::OnReward() {
-  if (Unlock()) Preferences::Set(LaunchApp::kCounterAdKey, ++LaunchApp::counterAd);
+  if (Unlock()) Preferences::Set(LaunchApp::kCounterAdKey, Raise(LaunchApp::counterAd, 1));
 }
 
 void ModelLock::OnNoService() {
