@@ -7,6 +7,7 @@
 #include "foundation/loading/main_object.h"
 #include "foundation/sound/sound.h"
 #include "foundation/util/probability_calclator.h"
+#include "foundation/util/saturating.h"
 #include "npc/behaviour/npc_behaviour.h"
 #include "npc/population/npc_manager.h"
 #include "npc/spawners/police_manager.h"
@@ -90,7 +91,8 @@ void DamageHandler::TakePlayerBlow(Collider& weapon) {
   }
   knockPower = melee->power;
   critical = ProbabilityCalclator::DetectFromPercent(melee->critical);
-  ApplyDamage(melee->damage * (critical ? 2 : 1) * ItemEffect::strongDoubleNum);
+  const float boost = static_cast<float>((critical ? 2 : 1) * ItemEffect::strongDoubleNum);
+  ApplyDamage(SaturatingMultiply(melee->damage, boost));
   critical = false;
 }
 
@@ -176,20 +178,20 @@ void DamageHandler::ExplosionDamage(float damage) { Subtract(damage, false); }
 
 void DamageHandler::Subtract(float damage, bool withEffects) {
   if (IsPlayer() && StatusManager::hp.Value() > 0) {
-    StatusManager::hp.Add(-damage);
+    StatusManager::hp.Subtract(damage);
     DeathHandler(StatusManager::hp.Value());
     if (withEffects) HitTrigger(StatusManager::hp.Value());
     AnimalConvertDamage(StatusManager::hp.Value());
   }
   if (npcBehaviour) HurtNpc(damage, withEffects);
   if (objectManager) {
-    objectManager->hp -= damage;
+    objectManager->hp = SaturatingSubtract(objectManager->hp, damage);
     if (withEffects) HitTrigger(objectManager->hp);
     objectManager->DestructDamage(damage);
   }
   if (enemyHealth) {
     if (withEffects && col) Get<EnemyAI>()->Hit(col->Owner(), true);
-    enemyHealth->currentHealth -= damage;
+    enemyHealth->currentHealth = SaturatingSubtract(enemyHealth->currentHealth, damage);
     DeathHandler(enemyHealth->currentHealth);
     if (withEffects) HitTrigger(enemyHealth->currentHealth);
   }
@@ -197,7 +199,7 @@ void DamageHandler::Subtract(float damage, bool withEffects) {
 
 void DamageHandler::HurtNpc(float damage, bool withEffects) {
   float& hp = npcBehaviour->npcManager->npcData->hp;
-  hp -= damage;
+  hp = SaturatingSubtract(hp, damage);
   DeathHandler(hp);
   if (withEffects) HitTrigger(hp);
   // A death has made its own report.

@@ -5,6 +5,7 @@
 #include "combat/props/throwing_script.h"
 #include "foundation/missions/mission_data.h"
 #include "foundation/sound/sound.h"
+#include "foundation/util/saturating.h"
 #include "interface/game_over/game_state.h"
 #include "npc/behaviour/npc_behaviour.h"
 #include "npc/population/npc_manager.h"
@@ -65,8 +66,8 @@ void DamageHandler::NpcDie(float hp) {
   killer = Object::FindWithTag("Player");
   if (killer && knockPower > 0) KnockBack(Owner(), std::exchange(knockPower, 0));
   DropBelongings();
-  ++MissionData::Of(Mission::kKickPractice).value;
-  StatusManager::money.Add(Random::Between(1, record.money + 1));
+  MissionData::Advance(Mission::kKickPractice);
+  StatusManager::money.Add(Random::Between(1, SaturatingAdd(record.money, 1)));
   isNotify = false;
   StartRoutine(DeathNotify(DangerNotify::kDeath));
 }

@@ -42,6 +42,6 @@ void EnemyAIStateEvent::PoliceTurnToAttack() {
   }
 }
 
-void EnemyAIStateEvent::PoliceKill() { ++MissionData::Of(Mission::kBeatPolice).value; }
-void EnemyAIStateEvent::YakuzaKill() { ++MissionData::Of(Mission::kBeatYakuza).value; }
-void EnemyAIStateEvent::YakuzaBossKill() { ++MissionData::Of(Mission::kBeatBoss).value; }
+void EnemyAIStateEvent::PoliceKill() { MissionData::Advance(Mission::kBeatPolice); }
+void EnemyAIStateEvent::YakuzaKill() { MissionData::Advance(Mission::kBeatYakuza); }
+void EnemyAIStateEvent::YakuzaBossKill() { MissionData::Advance(Mission::kBeatBoss); }

@@ -5,6 +5,7 @@
 #include "combat/guns/gun_weapon.h"
 #include "foundation/loading/main_object.h"
 #include "foundation/sound/sound.h"
+#include "foundation/util/saturating.h"
 #include "interface/hud/ui_manager.h"
 #include "platform/audio/audio_source.h"
 #include "platform/core/random.h"
@@ -66,7 +67,8 @@ void AimHandler::ShowAmmo() {
 void AimHandler::RefillAmmo(int num, const std::string& itemId) {
   constexpr std::string_view kSuffix = "Bullet";
   if (itemId.ends_with(kSuffix)) {
-    if (int* counter = CounterOf(itemId.substr(0, itemId.size() - kSuffix.size()))) *counter += num;
+    int* counter = CounterOf(itemId.substr(0, itemId.size() - kSuffix.size()));
+    if (counter) Raise(*counter, num);
   }
   InitAmmo();
 }

@@ -30,7 +30,7 @@ void ObjectManager::Durability() {
 void ObjectManager::PoliceCarKill() {
   if (std::exchange(counted_, true)) return;
   PoliceManager::spawnCar.SetValue(std::max(0, PoliceManager::spawnCar.Value() - 1));
-  ++MissionData::Of(Mission::kWreckPoliceCar).value;
+  MissionData::Advance(Mission::kWreckPoliceCar);
 }
 
 void ObjectManager::VehicleDestroy() {

@@ -6,6 +6,7 @@
 #include "foundation/records/setup_data.h"
 #include "foundation/save/save_data.h"
 #include "foundation/save/write_failures.h"
+#include "foundation/util/saturating.h"
 #include "platform/render/light.h"
 #include "platform/render/screen.h"
 #include "platform/system/preferences.h"
@@ -36,7 +37,7 @@ void ApplyDisplaySettings(const SetupData& setup) {
 
 void CountLaunch() {
   const int earlier = Preferences::Get(LaunchApp::kCounterKey);
-  LaunchApp::counter = earlier < std::numeric_limits<int>::max() ? earlier + 1 : earlier;
+  LaunchApp::counter = SaturatingAdd(earlier, 1);
   LaunchApp::counterAd = Preferences::Get(LaunchApp::kCounterAdKey);
   if (!Preferences::Set(LaunchApp::kCounterKey, LaunchApp::counter)) {
     WriteFailures::ReportSaveFailed();

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "foundation/missions/mission_id.h"
+#include "foundation/util/saturating.h"
 
 struct MissionData {
   static constexpr const char* SAVE_DATA_NAME = "MISSION_DATA";
@@ -22,6 +23,8 @@ struct MissionData {
   static MissionData& Of(Mission id);
   /// Notes that the player has done what a one-off mission asks for.
   static void Accomplish(Mission id) { Of(id).value = 1; }
+  /// Counts one more towards a mission.
+  static void Advance(Mission id) { Raise(Of(id).value, 1); }
   /// Makes `mission` the built-in table, keeping what was cleared and collected. Progress restarts.
   static void MergeBuiltIn();
 

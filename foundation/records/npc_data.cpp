@@ -5,6 +5,7 @@
 #include "combat/melee/attack_handler.h"
 #include "combat/melee/melee_weapon.h"
 #include "foundation/text/text_localizer.h"
+#include "foundation/util/saturating.h"
 
 LikeData::Relation LikeData::RelationChange(float like) {
   if (like >= 80) return Relation::BEST_FRIEND;
@@ -48,6 +49,10 @@ void NpcData::SetDmage(const NpcData& npcData, AttackHandler& attackHandler) {
   arm(attackHandler.meleeWeaponLeg, npcData.legStrength);
   arm(attackHandler.meleeWeaponLeftArm, npcData.strength);
   arm(attackHandler.meleeWeaponRightArm, npcData.strength);
+}
+
+float NpcData::MaxHpOf(float vitality) {
+  return SaturatingMultiply(vitality, static_cast<float>(vh));
 }
 
 void NpcData::LimitValue() {

@@ -48,6 +48,8 @@ struct NpcData {
   static constexpr const char* SAVE_DATA_NAME = "NPCData";
   /// Hit points for each point of vitality.
   static constexpr int vh = 5;
+  /// The hit points that `vitality` gives, at most the largest float.
+  static float MaxHpOf(float vitality);
   /// The slot's records of everybody, the player included.
   static inline List persons;
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "foundation/util/saturating.h"
 #include "platform/scene/event.h"
 
 /// A value that tells its listeners of every assignment, also of an equal value.
@@ -16,7 +17,17 @@ class NotificationObject {
     data = value;
     Notice();
   }
-  void Add(T amount) { SetValue(data + amount); }
+  /// Stops at the ends of the value's range.
+  void Add(T amount)
+    requires Counted<T>
+  {
+    SetValue(SaturatingAdd(data, amount));
+  }
+  void Subtract(T amount)
+    requires Counted<T>
+  {
+    SetValue(SaturatingSubtract(data, amount));
+  }
   void Dispose() { action.Clear(); }
 
  private:

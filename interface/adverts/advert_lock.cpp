@@ -2,6 +2,7 @@
 
 #include "foundation/records/launch_app.h"
 #include "foundation/save/write_failures.h"
+#include "foundation/util/saturating.h"
 #include "interface/adverts/monetization.h"
 #include "platform/system/preferences.h"
 #include "player/stats/status_manager.h"
@@ -54,7 +55,7 @@ bool AdvertLock::Unlock() {
 }
 
 void ModelLock::OnReward() {
-  if (Unlock()) Remember(LaunchApp::kCounterAdKey, ++LaunchApp::counterAd);
+  if (Unlock()) Remember(LaunchApp::kCounterAdKey, Raise(LaunchApp::counterAd, 1));
 }
 
 void ModelLock::OnNoService() {

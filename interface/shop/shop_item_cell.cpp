@@ -124,7 +124,7 @@ Routine ShopItemCell::Message(Ref<Text> label, std::string text) {
 }
 
 void ShopItemCell::Pay() {
-  StatusManager::RingUp(-price);
+  StatusManager::Pay(price);
   ShowMoney(*Manager<UIManager>()->shopPanel);
 }
 
@@ -134,7 +134,7 @@ void BuyManager::OnBuy() {
   if (MoneyInPurse() < row->price) return AnnounceNotEnoughMoney();
 
   Player<AudioSource>()->PlayOneShot(coin);
-  StatusManager::money.Add(-row->price);
+  StatusManager::money.Subtract(row->price);
   if (const Ref<Item> article = inObject ? Item::Spawn(row) : nullptr) {
     const Object& buyer = *PlayerLoad::player;
     article->Owner().SetPosition(buyer.Position() + buyer.Up() * 2.0f);

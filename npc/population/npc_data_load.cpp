@@ -50,7 +50,7 @@ void MergeWithSlot(NpcData& person) {
   } else {
     Enrol(person);
   }
-  person.maxHp = person.vitality * NpcData::vh;
+  person.maxHp = NpcData::MaxHpOf(person.vitality);
   person.hp = person.maxHp;
   person.stamina = person.maxStamina;
 }

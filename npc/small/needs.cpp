@@ -3,6 +3,7 @@
 #include "foundation/records/item_data.h"
 #include "foundation/records/npc_data.h"
 #include "foundation/util/collections.h"
+#include "foundation/util/saturating.h"
 #include "npc/behaviour/npc_behaviour.h"
 #include "platform/animation/animator.h"
 #include "platform/assets/assets.h"
@@ -48,7 +49,7 @@ void VitalHungry::Observ(Ref<NpcBehaviour> nb) {
   float& hunger = nb->Record().hungry;
   if (hunger == 0) hungry = false;
   if (hungry) return;
-  hunger += 0.3f;
+  Raise(hunger, 0.3f);
   if (hunger < 100) return;
   hungry = true;
   nb->Say("腹減った!", "I'm Hungry!");

@@ -6,6 +6,7 @@
 #include "foundation/records/npc_data.h"
 #include "foundation/text/text_localizer.h"
 #include "foundation/util/collections.h"
+#include "foundation/util/saturating.h"
 #include "interface/hud/ui_manager.h"
 #include "interface/labels/operation_text.h"
 #include "interface/labels/up_move_text.h"
@@ -34,7 +35,7 @@ void Notify(const std::string& jpn, const std::string& eng) {
 }
 
 void ChangeLike(LikeData& feeling, float amount) {
-  feeling.like += amount;
+  Raise(feeling.like, amount);
   feeling.relation = LikeData::RelationChange(feeling.like);
 }
 
@@ -130,9 +131,9 @@ void TalkManager::Robbed() {
 
 void TalkManager::Lend() {
   int& purse = nb->Record().money;
-  const int amount = Random::Between(1, purse + 1);
+  const int amount = Random::Between(1, SaturatingAdd(purse, 1));
   nb->Say("いいよ", "OK");
-  purse -= amount;
+  purse = SaturatingSubtract(purse, amount);
   actionHandler->Say(fmt::format("{}G貰った", amount), fmt::format("{}G Get", amount));
   StatusManager::money.Add(amount);
   MissionData::Accomplish(Mission::kBorrowMoney);

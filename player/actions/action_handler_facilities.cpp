@@ -86,7 +86,7 @@ Routine ActionHandler::Boutique() {
 }
 
 void ActionHandler::PayFor(const ClothTicket& ticket) {
-  StatusManager::RingUp(-ticket.price);
+  StatusManager::Pay(ticket.price);
   if (PoliceManager::spawn.Value() > 0) Manager<PoliceManager>()->Escape();
 }
 

@@ -4,6 +4,7 @@
 #include "foundation/loading/main_object.h"
 #include "foundation/missions/mission_data.h"
 #include "foundation/records/player_data.h"
+#include "foundation/util/saturating.h"
 #include "interface/hud/ui_manager.h"
 #include "npc/routes/salon.h"
 #include "platform/ui/graphic.h"
@@ -27,7 +28,7 @@ void CollectRewards(ActionHandler& player) {
   for (MissionData& mission : MissionData::mission) {
     if (!mission.clear || mission.achievement) continue;
     mission.achievement = any = true;
-    total += mission.reward;
+    Raise(total, mission.reward);
   }
   if (any) {
     Announce("全ての報酬を獲得した!", "All Get Reward!");
@@ -47,7 +48,7 @@ void VisitSalon(ActionHandler& player, SalonPoint& chair) {
   }
   if (!chair.HasHairdresser()) return Announce("店員がいなかった", "There was no clerk");
 
-  StatusManager::RingUp(-kFee);
+  StatusManager::Pay(kFee);
   chair.Receive(player.Owner());
   player.UpdateInputMode(kThirdPersonInput::InputMode::GETIN);
   player.kTpi->focusSelectedValue.SetValue(FocusList::FocusType::SIT);

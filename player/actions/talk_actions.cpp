@@ -69,7 +69,7 @@ void ActionTalkIdle::TalkAction(ActionHandler& actionHandler) {
       return AnnounceNotEnoughMoney(" (100G)", " (100G)");
     }
     actionHandler.operationText->SetText(teller->OmikujiMain());
-    StatusManager::RingUp(-kFortuneFee);
+    StatusManager::Pay(kFortuneFee);
   }
   if (const Ref<ShopManager> shop = actionHandler.target->Get<ShopManager>()) shop->ItemListOpen();
 }

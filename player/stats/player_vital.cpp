@@ -2,6 +2,7 @@
 
 #include "foundation/loading/main_object.h"
 #include "foundation/loading/player_manager.h"
+#include "foundation/util/saturating.h"
 #include "npc/witness/danger_notify.h"
 #include "platform/animation/animator.h"
 #include "platform/core/random.h"
@@ -26,7 +27,7 @@ Routine PlayerVital::VhCheck(float t) {
     if (!Enabled()) co_return;
     t = Random::Between(1.0f, 5.0f);
     NpcData& me = *playerManager->playerData;
-    me.hungry += 0.3f;
+    Raise(me.hungry, 0.3f);
     if (me.hungry >= kUnbearableNeed) {
       Owner().SendUp("PlayerDie", 0.0f);
       MainObject::gameManager->SendUp("GameOver", 1);
@@ -44,7 +45,7 @@ Routine PlayerVital::VtCheck(float t) {
     if (!Enabled()) co_return;
     t = Random::Between(5.0f, 30.0f);
     NpcData& me = *playerManager->playerData;
-    me.toilet += Random::Between(0.1f, 5.0f);
+    Raise(me.toilet, Random::Between(0.1f, 5.0f));
     if (me.toilet >= kUnbearableNeed) {
       me.toilet = 0;
       actionHandler->Say("漏らした", "Wet one's pants");

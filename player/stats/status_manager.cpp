@@ -41,6 +41,11 @@ void StatusManager::RingUp(int yen) {
   money.Add(yen);
 }
 
+void StatusManager::Pay(int yen) {
+  Sound::PlaySe(SoundManager::SE_Sound::COIN, 0);
+  money.Subtract(yen);
+}
+
 void StatusManager::Improve(Fitness fitness, float effort) {
   const struct {
     NotificationObject<float>& stat;
@@ -61,7 +66,7 @@ void StatusManager::OnEnabled() {
   playerManager = Get<PlayerManager>();
   NpcData& record = Record();
   record.stamina = record.maxStamina;
-  record.hp = record.maxHp = record.vitality * NpcData::vh;
+  record.hp = record.maxHp = NpcData::MaxHpOf(record.vitality);
 
   const auto follow = [this](auto& stat, auto value, auto handler) {
     stat.SetValue(value);
@@ -117,7 +122,7 @@ void StatusManager::UpdateStaminaValue(float value) {
 
 void StatusManager::UpdateVitalityValue(float value) {
   Record().vitality = value;
-  Record().maxHp = value * NpcData::vh;
+  Record().maxHp = NpcData::MaxHpOf(value);
   if (lifeGage) lifeGage->SetMax(Record().maxHp);
 }
 

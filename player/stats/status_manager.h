@@ -34,8 +34,10 @@ class StatusManager : public Component {
   Ref<AttackHandler> attackHandler;
   Ref<Slider> lifeGage;
 
-  /// Adds to the player's money with the sound of coins; a payment is negative.
+  /// Adds to the player's money with the sound of coins.
   static void RingUp(int yen);
+  /// Takes from the player's money with the sound of coins.
+  static void Pay(int yen);
   enum class Fitness { kStrength, kLegStrength, kVitality };
   /// One step of training: raises the stat, says so on the HUD and spends `effort` in stamina.
   static void Improve(Fitness fitness, float effort);

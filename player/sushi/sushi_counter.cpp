@@ -42,7 +42,7 @@ void ActionSushiMake::SushiMake(ActionHandler& actionHandler) {
                     "Hey! " + row.itemNameEng + " Omachichi!");
   ActionSushiMake& starter = Object::Create("ActionSushiMake").Add<ActionSushiMake>();
   starter.StartRoutine(starter.OnSushiNav(starter.Owner(), dish));
-  ++MissionData::Of(Mission::kMakeSushi).value;
+  MissionData::Advance(Mission::kMakeSushi);
 }
 
 Routine ActionSushiMake::OnSushiNav(Ref<Object> holder, Ref<Object> dish) {

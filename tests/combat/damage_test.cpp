@@ -99,6 +99,8 @@ class Damage : public Arena {
 
 TEST_F(Damage, EachSourceTakesItsAmountFromEachKindOfReceiver) {
   using enum Victim;
+  constexpr float kEndless = std::numeric_limits<float>::infinity();
+  constexpr float kHuge = std::numeric_limits<float>::max();
   Object& car = *Object::Find("Hatchback");
   Object& policeCar = Put("Enemy/PoliceCar", {30, 0, -30});
   policeCar.Get<RigidBody>()->SetKinematic(true);
@@ -130,6 +132,7 @@ TEST_F(Damage, EachSourceTakesItsAmountFromEachKindOfReceiver) {
       {"overkill", kNpc, Send("ApplyDamage", 1000), 0},
       {"overkill of a prop", kCrate, Send("Damage", 105), -5},
       {"overkill of the player", kPlayer, Send("Damage", 1000), 0},
+      {"a blow beyond measure", kCrate, Send("Damage", kEndless), -kHuge},
   };
   for (const auto& [what, kind, blow, left] : cases) {
     Object& victim = Make(kind);
@@ -177,6 +180,18 @@ TEST_F(Damage, AnNpcDiesOnceAlsoWhenItsHitPointsWereZeroedFirst) {
   npc.Owner().SendUp("ApplyDamage", 5.0f);
   EXPECT_EQ(StatusManager::money.Value(), money);
   EXPECT_EQ(MissionData::Of(Mission::kKickPractice).value, 1);
+}
+
+TEST_F(Damage, TheRichestFallenLeaveAFortuneAtTheTopOfTheRangeWhereItIs) {
+  constexpr int kMost = std::numeric_limits<int>::max();
+  NpcBehaviour& npc = AddNpc({0, 0, 5});
+  npc.Record().money = kMost;
+  StatusManager::money.SetValue(kMost - 1);
+  MissionData::Of(Mission::kKickPractice).value = kMost;
+  Send("ApplyDamage", std::numeric_limits<float>::max())(npc.Owner());
+  EXPECT_EQ(npc.Record().hp, 0);
+  EXPECT_EQ(StatusManager::money.Value(), kMost);
+  EXPECT_EQ(MissionData::Of(Mission::kKickPractice).value, kMost);
 }
 
 TEST_F(Damage, ViolenceIsReportedAtMostEveryThreeSecondsButADeathAlways) {

@@ -11,6 +11,7 @@
 #include "foundation/util/component_extentions.h"
 #include "foundation/util/observable.h"
 #include "foundation/util/probability_calclator.h"
+#include "foundation/util/saturating.h"
 #include "foundation/util/string_utils.h"
 #include "foundation/util/table_base.h"
 #include "interface/hud/ui_manager.h"
@@ -76,6 +77,54 @@ TEST(Observables, TellOfEveryAssignmentUnlessAskedNotTo) {
   choice.SetValueIfNotEqual(4);
   choice.SetValue(4);
   EXPECT_EQ(journal, "4 4");
+}
+
+TEST(Counting, StopsAtTheEndsOfTheTypeInsteadOfWrapping) {
+  constexpr int kMost = std::numeric_limits<int>::max();
+  constexpr int kLeast = std::numeric_limits<int>::lowest();
+  const struct {
+    int a, b, sum, difference, product;
+  } ints[] = {{kMost, 10000, kMost, kMost - 10000, kMost},
+              {kLeast, -1, kLeast, kLeast + 1, kMost},
+              {kLeast, kLeast, kLeast, 0, kMost},
+              {kMost, kLeast, -1, kMost, kLeast},
+              {0, kLeast, kLeast, kMost, 0},
+              {-3, 4, 1, -7, -12}};
+  for (auto [a, b, sum, difference, product] : ints) {
+    EXPECT_EQ(std::tuple(SaturatingAdd(a, b), SaturatingSubtract(a, b), SaturatingMultiply(a, b)),
+              std::tuple(sum, difference, product))
+        << a << ", " << b;
+  }
+
+  constexpr float kHuge = std::numeric_limits<float>::max();
+  constexpr float kInfinite = std::numeric_limits<float>::infinity();
+  constexpr float kNoNumber = std::numeric_limits<float>::quiet_NaN();
+  const struct {
+    float a, b, sum, product;
+  } floats[] = {{kHuge, kHuge, kHuge, kHuge},
+                {-kHuge, kHuge, 0, -kHuge},
+                {kInfinite, 1, kHuge, kHuge},
+                {kInfinite, -kInfinite, 0, -kHuge},
+                {kNoNumber, 5, 5, 0},
+                {2.5f, -kNoNumber, 2.5f, 0},
+                {1.5f, 2, 3.5f, 3}};
+  for (auto [a, b, sum, product] : floats) {
+    EXPECT_EQ(std::pair(SaturatingAdd(a, b), SaturatingMultiply(a, b)), std::pair(sum, product))
+        << a << ", " << b;
+  }
+
+  const std::pair<float, int> casts[] = {{3e38f, kMost},   {2147483648.0f, kMost},
+                                         {-3e38f, kLeast}, {kNoNumber, 0},
+                                         {-2.7f, -2},      {2147483520.0f, 2147483520}};
+  for (auto [from, to] : casts) EXPECT_EQ(Saturated<int>(from), to) << from;
+  EXPECT_EQ(Saturated<float>(1e300), kHuge);
+
+  NotificationObject<int> money(kMost - 5);
+  money.Add(10000);
+  EXPECT_EQ(money.Value(), kMost);
+  money.SetValue(kLeast);
+  money.Subtract(kMost);
+  EXPECT_EQ(money.Value(), kLeast);
 }
 
 TEST(Chances, ComeUpAsOftenAsTheirPercentOrWeight) {

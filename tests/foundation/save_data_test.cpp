@@ -161,6 +161,19 @@ TEST_F(SaveFile, GivesDefaultsForBadValuesAndLeavesTheOthersAlone) {
   EXPECT_EQ(items[0]->handType, ItemData::HandType::ONE_HAND);
 }
 
+TEST_F(SaveFile, KeepsFiguresAtTheEndsOfTheirTypeAndDefaultsThoseBeyondOrNoNumberAtAll) {
+  RelaunchWith(file, R"({"keys":["NPCData_0","NPCData_1"],"values":[)"
+                     R"("{\"target\":[{\"money\":2147483647,\"repute\":-2147483648,)"
+                     R"(\"strength\":3.4e38,\"hp\":1e300,\"mood\":-1e300,\"pid\":2147483648}]}",)"
+                     R"("{\"target\":[{\"vitality\":NaN,\"hp\":1e999}]}"]})");
+  const NpcData::List persons = SaveData::GetList("NPCData_0", NpcData::List());
+  ASSERT_EQ(persons.size(), 1u);
+  const NpcData& rich = *persons[0];
+  EXPECT_EQ(std::tuple(rich.money, rich.repute, rich.strength, rich.hp, rich.mood, rich.pid),
+            std::tuple(2147483647, -2147483648.0f, 3.4e38f, 0.0f, 0.0f, 0));
+  EXPECT_TRUE(SaveData::GetList("NPCData_1", NpcData::List()).empty()) << "no JSON, so no record";
+}
+
 TEST_F(SaveFile, PreferencesAreTreatedTheSameWay) {
   const fs::path preferences = profile.Path() / "preferences.json";
   RelaunchWith(preferences, R"({"a":1,"a":2,"b":"text","c":99999999999})");

@@ -102,6 +102,19 @@ TEST_F(Adverts, EachAdvertPaysItsMoneyOnceAndOnlyForItsOwnPlacement) {
   EXPECT_EQ(StatusManager::money.Value(), 30000);
 }
 
+TEST_F(Adverts, AMoneyRewardOrAnUnlockAtTheTopOfTheRangeStaysThere) {
+  constexpr int kMost = std::numeric_limits<int>::max();
+  StatusManager::money.SetValue(kMost - 9999);
+  service->script = {kLoaded, kCompleted};
+  AddReward("Money", &ReWardHandler::OnRewardMoney).LoadAd();
+  EXPECT_EQ(StatusManager::money.Value(), kMost);
+
+  LaunchApp::counterAd = kMost;
+  service->script = {kLoaded, kCompleted};
+  AddLock(&ModelLock::modelID, "Model").LoadAd();
+  EXPECT_EQ(Preferences::Get("UnlockAd"), kMost);
+}
+
 TEST_F(Adverts, AResultForAButtonThatIsGoneOnlyHidesTheLoadingPanel) {
   service->script = {};
   ModelLock& model = AddLock(&ModelLock::modelID, "Model");

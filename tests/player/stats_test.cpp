@@ -35,6 +35,40 @@ TEST_F(PlayerStats, ChangesReachTheRecordAndTheHudWhichAloneAreClamped) {
   EXPECT_EQ(StatusManager::hp.Value(), 110);
 }
 
+TEST_F(PlayerStats, GainsAndPaymentsStopAtTheEndsOfTheRange) {
+  constexpr int kMost = std::numeric_limits<int>::max();
+  constexpr int kLeast = std::numeric_limits<int>::lowest();
+  const struct {
+    const char* what;
+    int before;
+    void (*change)(int);
+    int yen;
+    int after;
+  } payments[] = {{"a reward", kMost - 1, StatusManager::RingUp, 10000, kMost},
+                  {"a fee", kLeast + 1, StatusManager::Pay, 150, kLeast},
+                  {"a price below any", 0, StatusManager::Pay, kLeast, kMost}};
+  for (const auto& [what, before, change, yen, after] : payments) {
+    StatusManager::money.SetValue(before);
+    change(yen);
+    EXPECT_EQ(std::pair(Me().money, hud->moneyText->text),
+              std::pair(after, fmt::format("¥{}", after)))
+        << what;
+  }
+
+  constexpr float kHuge = std::numeric_limits<float>::max();
+  StatusManager::strength.SetValue(kHuge);
+  StatusManager::stamina.SetValue(-kHuge);
+  StatusManager::Improve(StatusManager::Fitness::kStrength, kHuge);
+  EXPECT_EQ(std::tuple(Me().strength, StatusManager::stamina.Value(), Me().stamina),
+            std::tuple(kHuge, -kHuge, 0.0f));
+  StatusManager::vitality.SetValue(kHuge);
+  EXPECT_EQ(std::pair(Me().maxHp, hud->lifeGage->Max()), std::pair(kHuge, kHuge));
+  player->Get<StatusManager>()->SetEnabled(false);
+  player->Get<StatusManager>()->SetEnabled(true);
+  EXPECT_EQ(StatusManager::hp.Value(), kHuge) << "a vitality this great still fills the gauge";
+  EXPECT_EQ(hud->lifeGage->Value(), kHuge);
+}
+
 TEST_F(PlayerStats, TheStatusPageNamesTheDearestAndTheMostHated) {
   NpcData::persons = {std::make_shared<NpcData>(NpcData{.pid = 1, .nameEng = "Ann"}),
                       std::make_shared<NpcData>(NpcData{.pid = 2, .nameEng = "Ben"})};

@@ -5,15 +5,23 @@
 #include <csignal>
 #include <regex>
 
+#include "content/cast/roster.h"
+#include "content/town/town_plan.h"
 #include "foundation/records/item_data.h"
 #include "foundation/records/player_data.h"
 #include "foundation/records/setup_data.h"
 #include "foundation/save/save_data.h"
+#include "npc/population/npc_manager.h"
 #include "platform/core/random.h"
+#include "platform/kits/ragdoll/ragdoll_body.h"
 #include "platform/system/files.h"
 #include "platform/system/system.h"
+#include "player/stats/status_manager.h"
+#include "tests/support/fighting.h"
 #include "tests/support/playtest.h"
 #include "tests/support/soak.h"
+#include "tests/support/staying.h"
+#include "tests/support/townspeople.h"
 
 namespace {
 
@@ -43,6 +51,16 @@ std::string With(std::string file, const std::string& field, const std::string& 
   const size_t end =
       file[start] == '[' ? file.find(']', start) + 1 : file.find_first_of(",}", start);
   return file.replace(start, end - start, value);
+}
+
+/// Gives every field of this name, a number or a truth value, another value.
+std::string WithEvery(std::string file, const std::string& field, const std::string& value) {
+  const std::string label = "\\\"" + field + "\\\":";
+  for (size_t at = file.find(label); at != std::string::npos; at = file.find(label, at + 1)) {
+    const size_t start = at + label.size();
+    file.replace(start, file.find_first_of(",}", start) - start, value);
+  }
+  return file;
 }
 
 std::string ListOf(const std::string& element, int count) {
@@ -149,6 +167,57 @@ TEST(DamagedSaves, AGameKilledWhileSavingLeavesTheOldSaveOrTheNew) {
     ++savesFound;
   }
   EXPECT_GT(savesFound, 0);
+}
+
+TEST(DamagedSaves, FiguresAtTheEndsOfTheirRangeStayThereThroughARewardAndAKnockDown) {
+  constexpr int kMost = std::numeric_limits<int>::max();
+  const std::string richest = std::to_string(kMost);
+  std::string file = WithEvery(SoundSaveFile(), "money", richest);
+  for (const char* stat : {"strength", "legStrength", "intelligence", "vitality", "maxStamina",
+                           "like", "hungry", "toilet"}) {
+    file = WithEvery(file, stat, "3.4e38");
+  }
+  file = WithEvery(file, "repute", "-3.4e38");
+  Profile profile;
+  ASSERT_TRUE(Files::Replace(SaveFileOf(profile), file));
+
+  profile.Launch([&](Playtest& game) {
+    ArrangeFighting();
+    game.ContinueGame(0);
+    EXPECT_EQ(StatusManager::money.Value(), kMost);
+    EXPECT_EQ(StatusManager::hp.Value(), std::numeric_limits<float>::max());
+    Use(game, "Bed");
+    game.WaitForText("Sleep in bed Clear!");
+    GetUp(game);
+    Use(game, "MyHomeCair");
+    game.WaitForText("All Get Reward!");
+    EXPECT_EQ(StatusManager::money.Value(), kMost);
+    EXPECT_TRUE(game.Shows("¥" + richest));
+    game.Shot("rewarded_at_the_top");
+    GetUp(game);
+
+    NpcBehaviour& npc = WaitForTownsperson(game, cast::kFirstShopkeeper);
+    npc.npcManager->actionType = NpcManager::ActionType::ESCAPE;
+    npc.Record().money = kMost;
+    const plan::Spot ring{plan::kParkGate.ToWorld({0, 0, 12}), 270};
+    ArrangeStanding(game, npc, ring);
+    game.ArrangePlayerAt(ring.ToWorld({0, 0, 0.95f}), 90);
+    game.Wait(0.5f);
+    Strike(game);
+    EXPECT_TRUE(npc.Owner().HasTag("Corpse"));
+    EXPECT_EQ(StatusManager::money.Value(), kMost);
+    EXPECT_TRUE(game.Shows("¥" + richest));
+    game.Shot("knocked_down_the_richest");
+
+    game.Wait(3);
+    const Vec3 hips = npc.Get<RagdollBody>()->Part(Bone::Hips)->Position();
+    EXPECT_TRUE(hips.x > ring.position.x + 1 && hips.x < ring.position.x + 8)
+        << "an ordinary throw";
+    EXPECT_LT(hips.y, 0.4f);
+    ShotFrom("the_richest_lying", hips + Vec3(-1.2f, 2, -2.2f), hips);
+    game.SaveGame(1);
+  });
+  EXPECT_NE(Files::Read(SaveFileOf(profile))->find("\\\"money\\\":" + richest), std::string::npos);
 }
 
 }  // namespace
