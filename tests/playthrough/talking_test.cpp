@@ -147,10 +147,10 @@ TEST(Talking, AStrangerRefusesAllButWords) {
 
   EXPECT_EQ(npc.Record().nickname, "");
   EXPECT_FALSE(npc.Record().sns);
-  for (const Mission mission :
-       {Mission::kKiss, Mission::kBorrowMoney, Mission::kExchangeSns, Mission::kHoldHands}) {
+  for (const Mission mission : {Mission::kKiss, Mission::kExchangeSns, Mission::kHoldHands}) {
     EXPECT_EQ(MissionData::Of(mission).value, 0) << MissionData::Of(mission).titleEng;
   }
+  EXPECT_EQ(MissionData::Of(Mission::kBorrowMoney).value, 1) << "asking is enough";
 }
 
 TEST(Talking, TheSeventhComplimentIsTooMuchForHalfAMinute) {
