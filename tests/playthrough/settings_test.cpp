@@ -205,7 +205,8 @@ std::vector<Option> Options() {
        Count("Head Size\n(NPC)\n{}", 2, 10, 1) + Steps{{"Head Size\n(NPC)\n1", 1}},
        [] { return HeadSizeOf(FirstNpc()); }, false},
       {"Character", "HeadSizeE", "Head Size\n(Enemy)\n1",
-       Count("Head Size\n(Enemy)\n{}", 2, 10, 1) + Steps{{"Head Size\n(Enemy)\n1", 1}},
+       Steps{{"Head Size\n(Enemy)\n1", 1}} + Count("Head Size\n(Enemy)\n{}", 2, 10, 1) +
+           Steps{{"Head Size\n(Enemy)\n1", 1}},
        [] { return HeadSizeOf(Object::FindWithTag("Yakuza")); }, false},
   };
 }
