@@ -412,6 +412,10 @@ TEST(Settings, EveryTabFitsEveryScreenInBothLanguages) {
             game.ArrangeWindow(size.x, size.y);
             for (const auto& [tab, button] : farthestButtons) {
               OpenTab(game, tab);
+              const auto& views = Manager<UIManager>()->setupView;
+              const Ref<Object> shown = *std::ranges::find_if(
+                  views, [](const Ref<Object>& view) { return view->ActiveSelf(); });
+              EXPECT_EQ(shown->Child("Heading")->Get<Text>()->text, CaptionOf(tab));
               game.Shot(fmt::format("{}_{}_{}", tab, japanese ? "ja" : "en", shape));
               EXPECT_EQ(game.TextsUnderLocks(), std::vector<std::string>()) << tab << shape;
               game.TapNamed(button);
