@@ -10,8 +10,8 @@
 #include "platform/audio/audio_source.h"
 #include "platform/core/random.h"
 #include "platform/kits/crosshair/crosshair.h"
-#include "platform/kits/enemy_ai/enemy_ai.h"
 #include "platform/kits/touch/touch_controls.h"
+#include "platform/physics/physics.h"
 #include "platform/render/camera.h"
 #include "platform/render/line_renderer.h"
 #include "platform/ui/graphic.h"
@@ -22,7 +22,6 @@ namespace {
 using WeaponType = GunWeapon::WeaponType;
 
 constexpr float kShotPower = 5;
-constexpr float kHeardWithin = 16;  // metres
 
 }  // namespace
 
@@ -111,7 +110,6 @@ void AimHandler::Fire() {
   currentTime = 0;
   if (gun->muzzleFire) MuzzlePool();
   Sound::PlaySe(gun->fireSoundName, 0);
-  EnemyAI::MakeNoise(Owner().Position(), kHeardWithin);
   if (gun->weaponType == WeaponType::Raycast) FireRay();
   if (gun->weaponType == WeaponType::Projectile) FireProjectile();
 }

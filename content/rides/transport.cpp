@@ -335,9 +335,5 @@ void BuildHelicopter(const RideYard& yard) {
   airframe.mass = 7;
   airframe.drag = 1.6f;
   airframe.frozenRotation = RigidBody::kAllAxes;
-  auto& pilot = helicopter.Add<Heli>();
-  pilot.player = Object::FindWithTag("Player");
-  pilot.height = 28;
-  pilot.moveDist = 42;
-  pilot.boundary = 16;
+  helicopter.Add<Heli>().player = Object::FindWithTag("Player");
 }

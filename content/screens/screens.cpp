@@ -76,6 +76,7 @@ void BuildSpeechLabel(Object& root) {
 void BuildRisingText(Object& root) {
   StandInWorld(root, {140, 24}, kMetresPerLabelUnit);
   root.Get<Canvas>()->neverHidden = true;
+  root.Get<Canvas>()->keptInView = true;
   root.Get<Widget>()->position.y = kWaistHeight / kMetresPerLabelUnit;  // it is let go at the feet
   DamageUI& rising = root.Add<DamageUI>();
   rising.damageText = AddText(root, "Text", "", {}, {7.5f, kAccent, kBottom, true});

@@ -15,6 +15,9 @@ using namespace theme;
 namespace {
 
 constexpr float kTabsWidth = 150;
+constexpr float kTitleWidth = 160;
+constexpr float kBesideTitle =
+    54 + 4 + 92 + 14;              // what a tab's card keeps for the emblem and Close
 constexpr float kWarpDrop = 0.3f;  // metres, so that no wheel arrives inside the ground
 
 /// A card of tabs, and beside it a card for each tab.
@@ -39,8 +42,7 @@ class TabbedScreen {
     Object& view = AddCard(*frame_, words.english + "View", place);
     view.SetActive(false);
     ui_.setupView[index] = view;
-    const bool narrow = width < 300;
-    AddHeading(view, narrow ? Words() : words, icon);
+    AddHeading(view, words, icon, std::min(kTitleWidth, width - kBesideTitle));
     AddCloseButton(view, At(kTopRight, {14, 7}, {92, 37})).onClick.Bind(ui_, &UIManager::CloseUI);
 
     Button& tab = AddButton(*tabs_, words.english, words);

@@ -338,11 +338,12 @@ Text& AddTextList(Object& parent, std::string name, Place place, float size) {
 
 Event<>& WhenShown(Object& object) { return object.Add<Appearance>().onShown; }
 
-void AddHeading(Object& panel, Words heading, Icon icon) {
+void AddHeading(Object& panel, Words heading, Icon icon, float width) {
   Object& disc =
       AddPlate(panel, "Emblem", At(kTopLeft, {kMargin, 9}, {32, 32}), kAccent, 16).Owner();
   AddPicture(disc, "Icon", Inside(6), SpriteOf(icon));
-  AddText(panel, "Heading", heading, At(kTopLeft, {54, 9}, {160, 32}), {19, kInk, kLeftSide, true});
+  AddText(panel, "Heading", heading, At(kTopLeft, {54, 9}, {width, 32}),
+          {19, kInk, kLeftSide, true});
   AddPlate(panel, "Rule", TopBand(kHeading - 1, 2, kMargin), kAccent.WithAlpha(0.3f), 1);
 }
 

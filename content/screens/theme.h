@@ -148,7 +148,7 @@ struct Window {
   Button& close;  // not bound yet
 };
 
-void AddHeading(Object& panel, Words heading, Icon icon);
+void AddHeading(Object& panel, Words heading, Icon icon, float width = 160);
 
 /// A modal card with a heading and a close button.
 Window AddWindow(std::string name, Words heading, Icon icon, Vec2 size = {600, 380});

@@ -201,8 +201,9 @@ std::string NpcHead() {
 }
 
 std::string EnemyHead() {
-  return Say("頭のサイズ\n(敵その他)\n", "Head Size\n(Enemy)\n") +
-         FloatText(CharacterManager::headSizeE);
+  // Until the first press their heads are as they were made.
+  const float size = CharacterManager::headSizeE == 0 ? 1 : CharacterManager::headSizeE;
+  return Say("頭のサイズ\n(敵その他)\n", "Head Size\n(Enemy)\n") + FloatText(size);
 }
 
 std::string PlayerHeight() { return FloatText(CharacterManager::heightSize); }

@@ -121,7 +121,11 @@ void TalkManager::Robbed() {
   }
   const bool provoked = hasMoney && !willing && nb->Record().npcType == NpcData::NpcType::TEACHER;
   if (provoked) nb->BehaviourUpdate(ActionMode::IDLE, BehaviourMode::ATTACK);
-  if (hasMoney) StatusManager::repute.Add(-talkPoint);
+  // Asking is what counts, whether or not the answer is yes.
+  if (hasMoney) {
+    MissionData::Accomplish(Mission::kBorrowMoney);
+    StatusManager::repute.Add(-talkPoint);
+  }
 
   player->Get<DangerNotify>()->NpcDispatch(DangerNotify::kRobbery);
   PopUp("-Repute ");
@@ -136,7 +140,6 @@ void TalkManager::Lend() {
   purse = SaturatingSubtract(purse, amount);
   actionHandler->Say(fmt::format("{}G貰った", amount), fmt::format("{}G Get", amount));
   StatusManager::money.Add(amount);
-  MissionData::Accomplish(Mission::kBorrowMoney);
 }
 
 void TalkManager::Present() {

@@ -15,8 +15,12 @@ class Canvas : public Component {
   bool inWorld = false;
   float worldSharpness = 6;  // pixels of text per canvas unit
   bool neverHidden = false;  // by what stands in front of it in the world
-  /// One text that faces the camera: it grows with distance, and makes way for nearer bubbles.
+  /// One text that faces the camera: it grows with distance, makes way for nearer bubbles, stays
+  /// whole on screen like `keptInView`, and is drawn in front of whoever it floats over.
   bool bubble = false;
+  /// A text that slides to stay whole on screen and clear of the keep-outs, as long as what it
+  /// floats over is in view.
+  bool keptInView = false;
   Ref<Camera> worldCamera;
   int order = 0;  // on screen: higher is drawn later
 

@@ -1,5 +1,7 @@
 #include "platform/ui/world_canvases.h"
 
+#include <optional>
+
 #include "platform/render/camera.h"
 #include "platform/render/screen.h"
 #include "platform/ui/canvas.h"
@@ -10,90 +12,208 @@ namespace {
 
 std::vector<const KeepsBubblesOut*> keepers;
 
-constexpr float kReadingDistance = 30;  // metres
-constexpr float kTrueSizeDistance = 3;  // beyond it a bubble grows, to stay legible
+constexpr float kReadingDistance = 30;    // metres
+constexpr float kTrueSizeDistance = 3;    // beyond it a bubble grows, to stay legible
+constexpr float kNearestTrueSize = 1.5f;  // nearer, a text shrinks so as to look no larger
 constexpr float kMostGrowth = 2.2f;
 constexpr float kGap = 0.004f;
+constexpr float kEdgeRoom = 0.012f;  // between a text and the edge of the view, as a slope
+// A bubble is drawn this much nearer than it stands, looking just the same, so that the head and
+// shoulders of whoever speaks never cover it.
+constexpr float kInFront = 0.6f;         // metres
+constexpr float kNearest = 0.15f;        // metres ahead of the eye, clear of the near clip
+constexpr float kStandingHeight = 1.8f;  // metres: about what a text floats over
 
-/// What a bubble's text covers of the view, as slopes from the line of sight.
-Rect SeenExtent(const PlacedCanvas& bubble, const Text& text, const Object& eye) {
-  const Rect plate =
-      text.Extent(AreaOf(text.Owner()), bubble.canvas->PixelsPerUnit()).Grown(text.platePadding);
+/// What the camera sees and what the screen keeps clear, as slopes from the line of sight.
+struct Sight {
+  std::optional<Rect> view;
+  std::vector<Rect> keepOuts;
+
+  /// Whether a text moved there would cover a keep-out or leave the view at the top.
+  bool Blocks(const Rect& extent) const {
+    if (view && extent.max.y > view->max.y) return true;
+    return std::ranges::any_of(keepOuts,
+                               [&](const Rect& out) { return !extent.Within(out).Empty(); });
+  }
+};
+
+/// What a text covers of the view, as slopes from the line of sight.
+Rect SeenExtent(const PlacedCanvas& placed, const Text& text, const Object& eye) {
+  const Rect block =
+      text.Extent(AreaOf(text.Owner()), placed.canvas->PixelsPerUnit()).Grown(text.platePadding);
   const auto seen = [&](Vec2 point) {
-    return Vec2(eye.PointToLocal(TransformPoint(bubble.toWorld, Vec3(point, 0)))) / bubble.depth;
+    return Vec2(eye.PointToLocal(TransformPoint(placed.toWorld, Vec3(point, 0)))) / placed.depth;
   };
-  return {seen(plate.min), seen(plate.max)};
+  return {seen(block.min), seen(block.max)};
 }
 
-/// What the screen's keep-outs cover of the camera's view, as slopes from the line of sight.
-void FindKeepOuts(const Object& eye, std::vector<Rect>& keepOuts) {
+/// The view of the eye if it is a camera, and the screen's keep-outs in it.
+void LookThrough(const Object& eye, Sight& sight) {
   const Ref<Camera> camera = eye.Get<Camera>();
   if (!camera) return;
   const Vec2 half = Vec2(camera->Aspect(), 1) * std::tan(Radians(camera->fieldOfView) / 2);
+  sight.view = Rect{-half, half}.Grown(Vec2(-kEdgeRoom));
   const auto seen = [&](Vec2 pixel) { return (pixel / Screen::Size() * 2.0f - 1.0f) * half; };
   for (const KeepsBubblesOut* keeper : keepers) {
     const Rect area = Ui::PixelAreaOf(keeper->Owner());
-    if (!area.Empty()) keepOuts.push_back({seen(area.min), seen(area.max)});
+    if (!area.Empty()) sight.keepOuts.push_back({seen(area.min), seen(area.max)});
   }
 }
 
-/// Lifts a bubble until it is clear of the nearer ones, or sinks it below one where that would
-/// take it into a keep-out, and notes the room that it then takes.
-void StackBubble(PlacedCanvas& bubble, const Object& eye, const std::vector<Rect>& keepOuts,
-                 std::vector<Rect>& taken) {
-  const Ref<Text> text = bubble.canvas->Owner().GetInChildren<Text>();
-  if (!text || text->text.empty()) return;
-  const float growth = Clamp(bubble.depth / kTrueSizeDistance, 1, kMostGrowth);
-  bubble.toWorld *= Compose({}, {}, Vec3(growth));
-
-  Rect extent = SeenExtent(bubble, *text, eye);
-  float shift = 0;
-  const auto move = [&](float by) {
-    extent = {extent.min + Vec2(0, by), extent.max + Vec2(0, by)};
-    shift += by;
-  };
-  const auto overlaps = [&](const Rect& other) { return !extent.Within(other).Empty(); };
-  const auto sinkBelowKeepOuts = [&] {
-    for (auto out = std::ranges::find_if(keepOuts, overlaps); out != keepOuts.end();
-         out = std::ranges::find_if(keepOuts, overlaps)) {
-      move(out->min.y - kGap - extent.max.y);
-    }
-  };
-  sinkBelowKeepOuts();
-  // Each step clears one nearer bubble; a bubble hemmed in on both sides settles on the last try.
-  for (size_t tries = 0; tries <= taken.size(); ++tries) {
-    const auto other = std::ranges::find_if(taken, overlaps);
-    if (other == taken.end()) break;
-    const float lift = other->max.y + kGap - extent.min.y;
-    const Rect lifted{extent.min + Vec2(0, lift), extent.max + Vec2(0, lift)};
-    const bool blocked =
-        std::ranges::any_of(keepOuts, [&](const Rect& out) { return !lifted.Within(out).Empty(); });
-    move(blocked ? other->min.y - kGap - extent.max.y : lift);
-    sinkBelowKeepOuts();
+/// Whether whoever the text floats over shows: from their feet, which are those of the text's
+/// parent or else its own, up to their height or the text, whichever is higher.
+bool CarrierInView(const PlacedCanvas& placed, const Rect& extent, const Object& eye,
+                   const Rect& view) {
+  const Object& label = placed.canvas->Owner();
+  const Vec3 feet = label.Parent() ? label.Parent()->Position() : label.Position();
+  float lowest = extent.min.y, highest = extent.max.y;
+  for (const Vec3 end : {feet, feet + kUp * kStandingHeight}) {
+    const Vec3 seen = eye.PointToLocal(end);
+    if (seen.z <= 0) continue;
+    lowest = std::min(lowest, seen.y / seen.z);
+    highest = std::max(highest, seen.y / seen.z);
   }
-  if (shift != 0) bubble.toWorld = Compose(eye.Up() * shift * bubble.depth) * bubble.toWorld;
-  taken.push_back(extent);
+  const float x = extent.Center().x;
+  return x >= view.min.x && x <= view.max.x && lowest <= view.max.y && highest >= view.min.y;
+}
+
+/// The room on screen that a nearer bubble takes, and how far away it is drawn.
+struct Taken {
+  Rect extent;
+  float depth;
+};
+
+/// Where a text has to go on screen, and the room it then takes.
+class Settling {
+ public:
+  Settling(PlacedCanvas& placed, const Text& text, const Object& eye, const Sight& sight)
+      : placed_(placed), eye_(eye), sight_(sight), extent_(SeenExtent(placed, text, eye)) {}
+
+  /// Slides a text that juts out of the view back in, while what it floats over is in view, and
+  /// sinks it below the keep-outs.
+  void KeepInView() {
+    if (sight_.view && CarrierInView(placed_, extent_, eye_, *sight_.view)) {
+      const Rect& view = *sight_.view;
+      Vec2 by{};
+      if (extent_.min.x < view.min.x) by.x = view.min.x - extent_.min.x;
+      if (extent_.max.x > view.max.x) by.x = view.max.x - extent_.max.x;
+      if (extent_.min.y < view.min.y) by.y = view.min.y - extent_.min.y;
+      if (extent_.max.y > view.max.y) by.y = view.max.y - extent_.max.y;
+      Move(by);
+    }
+    SinkBelowKeepOuts();
+  }
+
+  /// Lifts a bubble until it is clear of the nearer ones, or sinks it below one where that would
+  /// take it into a keep-out or out at the top.
+  void ClearNearer(const std::vector<Taken>& taken) {
+    // Each step clears one nearer bubble; a bubble hemmed in on both sides settles on the last try.
+    for (size_t tries = 0; tries <= taken.size(); ++tries) {
+      const auto other =
+          std::ranges::find_if(taken, [&](const Taken& each) { return Overlaps(each.extent); });
+      if (other == taken.end()) break;
+      const Rect& room = other->extent;
+      const float lift = room.max.y + kGap - extent_.min.y;
+      const bool blocked =
+          sight_.Blocks({extent_.min + Vec2(0, lift), extent_.max + Vec2(0, lift)});
+      // Below the nearer bubble stands whoever says it, who must not hide this one.
+      if (blocked) frontLine_ = std::min(frontLine_, other->depth);
+      Move({0, blocked ? room.min.y - kGap - extent_.max.y : lift});
+      SinkBelowKeepOuts();
+    }
+  }
+
+  /// The farthest from the eye that the text may be drawn.
+  float FrontLine() const { return frontLine_; }
+
+  /// Moves the drawing where the text has gone, and tells the room that it takes.
+  Rect Finish() {
+    const Vec3 across = eye_.Right() * shift_.x + eye_.Up() * shift_.y;
+    if (shift_ != Vec2()) placed_.toWorld = Compose(across * placed_.depth) * placed_.toWorld;
+    return extent_;
+  }
+
+ private:
+  bool Overlaps(const Rect& other) const { return !extent_.Within(other).Empty(); }
+
+  void Move(Vec2 by) {
+    extent_ = {extent_.min + by, extent_.max + by};
+    shift_ += by;
+  }
+
+  void SinkBelowKeepOuts() {
+    const auto overlaps = [&](const Rect& other) { return Overlaps(other); };
+    for (auto out = std::ranges::find_if(sight_.keepOuts, overlaps); out != sight_.keepOuts.end();
+         out = std::ranges::find_if(sight_.keepOuts, overlaps)) {
+      Move({0, out->min.y - kGap - extent_.max.y});
+    }
+  }
+
+  PlacedCanvas& placed_;
+  const Object& eye_;
+  const Sight& sight_;
+  Rect extent_;
+  Vec2 shift_{};
+  float frontLine_ = kInfinity;
+};
+
+/// Draws a text nearer to the eye along its lines of sight, so that it looks just the same, and
+/// tells how far away it now is.
+float BringInFront(PlacedCanvas& placed, const Object& eye, float frontLine) {
+  const float nearer = std::max(std::min(placed.depth - kInFront, frontLine), kNearest);
+  if (nearer >= placed.depth) return placed.depth;
+  const Vec3 from(eye.DrawnMatrix()[3]);
+  placed.toWorld = Compose(from, {}, Vec3(nearer / placed.depth)) * Compose(-from) * placed.toWorld;
+  return nearer;
+}
+
+/// Scales a text about the foot of its canvas, so that it still stands where it stood.
+void Resize(PlacedCanvas& placed) {
+  const float depth = placed.depth;
+  const float growth = depth < kNearestTrueSize ? depth / kNearestTrueSize
+                       : placed.canvas->bubble  ? Clamp(depth / kTrueSizeDistance, 1, kMostGrowth)
+                                                : 1;
+  if (growth == 1) return;
+  const Rect area = placed.canvas->Area();
+  const Vec3 foot(area.Center().x, area.min.y, 0);
+  placed.toWorld *= Compose(foot, {}, Vec3(growth)) * Compose(-foot);
+}
+
+void SettleText(PlacedCanvas& placed, const Object& eye, const Sight& sight,
+                std::vector<Taken>& taken) {
+  const Ref<Text> text = placed.canvas->Owner().GetInChildren<Text>();
+  if (!text || text->text.empty()) return;
+  const bool bubble = placed.canvas->bubble;
+  Resize(placed);
+  Settling settling(placed, *text, eye, sight);
+  settling.KeepInView();
+  if (!bubble) return void(settling.Finish());
+  settling.ClearNearer(taken);
+  const Rect extent = settling.Finish();
+  taken.push_back({extent, BringInFront(placed, eye, settling.FrontLine())});
 }
 
 }  // namespace
 
 std::span<const PlacedCanvas> PlaceWorldCanvases(const Object& eye) {
   static std::vector<PlacedCanvas> placed;
-  static std::vector<Rect> taken;
-  static std::vector<Rect> keepOuts;
+  static std::vector<Taken> taken;
+  static Sight sight;
   placed.clear();
   taken.clear();
-  keepOuts.clear();
-  FindKeepOuts(eye, keepOuts);
+  sight.view.reset();
+  sight.keepOuts.clear();
+  LookThrough(eye, sight);
   for (const Canvas* canvas : Canvas::All()) {
     if (!canvas->inWorld) continue;
     const Vec3 seen = eye.PointToLocal(canvas->Owner().Position());
-    if (Length(seen) > kReadingDistance || (canvas->bubble && seen.z < 0.1f)) continue;
+    const bool settles = canvas->bubble || canvas->keptInView;
+    if (Length(seen) > kReadingDistance || (settles && seen.z < 0.1f)) continue;
     placed.push_back({canvas, seen.z, canvas->Owner().DrawnMatrix()});
   }
   std::ranges::sort(placed, {}, &PlacedCanvas::depth);
   for (PlacedCanvas& each : placed) {
-    if (each.canvas->bubble) StackBubble(each, eye, keepOuts, taken);
+    if (each.canvas->bubble || each.canvas->keptInView) SettleText(each, eye, sight, taken);
   }
   std::ranges::reverse(placed);
   return placed;

@@ -10,8 +10,8 @@
 class Canvas;
 class Object;
 
-/// Keeps the speech bubbles in the world from being drawn over its object's place on the screen:
-/// one that would cover it sinks below it.
+/// Keeps the speech bubbles and other texts in the world that settle on screen from being drawn
+/// over its object's place on the screen: one that would cover it sinks below it.
 class KeepsBubblesOut : public Component {
  public:
   void OnEnabled() override;
@@ -27,6 +27,6 @@ struct PlacedCanvas {
   Mat4 toWorld;
 };
 
-/// Those near enough to read, from far to near. Valid until the next call. The screen's keep-outs
-/// count only when the eye is a camera.
+/// Those near enough to read, from far to near. Valid until the next call. The screen's edges and
+/// keep-outs count only when the eye is a camera.
 std::span<const PlacedCanvas> PlaceWorldCanvases(const Object& eye);

@@ -3,11 +3,13 @@
 #include "avatar/parts/avatar_option_manager.h"
 #include "content/cast/roster.h"
 #include "content/clips/measures.h"
+#include "foundation/loading/main_object.h"
 #include "foundation/loading/player_load.h"
 #include "foundation/missions/mission_data.h"
 #include "foundation/props/incinerator.h"
 #include "foundation/records/npc_data.h"
 #include "foundation/records/player_data.h"
+#include "interface/hud/ui_manager.h"
 #include "npc/routes/salon.h"
 #include "platform/animation/animator.h"
 #include "platform/render/renderer.h"
@@ -153,6 +155,19 @@ TEST(Facilities, TheBoutiqueSellsAHatAndAnOutfitButNeitherTwiceNorOnCredit) {
   EXPECT_EQ(PlayerData::playerData.hat_OP, 2);
   EXPECT_EQ(PlayerData::playerData.mesh_OP, 2);
   EXPECT_EQ(Player<AvatarOptionManager>()->hatHandle.size(), 1u);
+
+  // One cut for somebody else's body is no use to the player, and costs nothing.
+  Object& misfit = TicketFor(mesh_OP, 3);
+  misfit.Get<ClothTicket>()->charaType = NetworkPlayer::CharaType::TAICHI;
+  GoTo(game, misfit);
+  game.ArrangeMoney(5000);
+  const std::vector<std::string>& notices = Manager<UIManager>()->msg;
+  game.WaitUntil([&] { return notices.empty(); }, 30, "the last notice to go");
+  game.Press("Action");
+  game.Wait(1);
+  EXPECT_EQ(Money(), 5000);
+  EXPECT_EQ(PlayerData::playerData.mesh_OP, 2);
+  EXPECT_EQ(notices, std::vector<std::string>()) << "it says nothing";
 }
 
 TEST(Facilities, ATillOpensOnlyForSomebodyWhoStaysAtIt) {

@@ -205,7 +205,8 @@ std::vector<Option> Options() {
        Count("Head Size\n(NPC)\n{}", 2, 10, 1) + Steps{{"Head Size\n(NPC)\n1", 1}},
        [] { return HeadSizeOf(FirstNpc()); }, false},
       {"Character", "HeadSizeE", "Head Size\n(Enemy)\n1",
-       Count("Head Size\n(Enemy)\n{}", 2, 10, 1) + Steps{{"Head Size\n(Enemy)\n1", 1}},
+       Steps{{"Head Size\n(Enemy)\n1", 1}} + Count("Head Size\n(Enemy)\n{}", 2, 10, 1) +
+           Steps{{"Head Size\n(Enemy)\n1", 1}},
        [] { return HeadSizeOf(Object::FindWithTag("Yakuza")); }, false},
   };
 }
@@ -411,6 +412,10 @@ TEST(Settings, EveryTabFitsEveryScreenInBothLanguages) {
             game.ArrangeWindow(size.x, size.y);
             for (const auto& [tab, button] : farthestButtons) {
               OpenTab(game, tab);
+              const auto& views = Manager<UIManager>()->setupView;
+              const Ref<Object> shown = *std::ranges::find_if(
+                  views, [](const Ref<Object>& view) { return view->ActiveSelf(); });
+              EXPECT_EQ(shown->Child("Heading")->Get<Text>()->text, CaptionOf(tab));
               game.Shot(fmt::format("{}_{}_{}", tab, japanese ? "ja" : "en", shape));
               EXPECT_EQ(game.TextsUnderLocks(), std::vector<std::string>()) << tab << shape;
               game.TapNamed(button);

@@ -7,11 +7,20 @@
 #include "foundation/missions/mission_data.h"
 #include "foundation/records/npc_data.h"
 #include "foundation/records/player_data.h"
+#include "foundation/records/setup_data.h"
 #include "interface/labels/operation_text.h"
+#include "interface/labels/up_move_text.h"
+#include "platform/animation/animator.h"
+#include "platform/render/camera.h"
+#include "platform/render/screen.h"
+#include "platform/ui/canvas.h"
 #include "platform/ui/graphic.h"
+#include "platform/ui/ui.h"
+#include "platform/ui/world_canvases.h"
 #include "player/actions/action_handler.h"
 #include "player/stats/status_manager.h"
 #include "tests/support/fighting.h"
+#include "tests/support/labels.h"
 #include "tests/support/playtest.h"
 #include "tests/support/townspeople.h"
 
@@ -114,6 +123,48 @@ TEST(Talking, AStrangerBecomesALover) {
   EXPECT_EQ(FeelingOf(npc).relation, Relation::BEST_FRIEND);
 }
 
+TEST(Talking, BothSidesOfATalkStayWholeOnScreenAndInFrontWithTheCameraClose) {
+  Playtest game;
+  game.StartNewGame();
+  NpcBehaviour& npc = Meet(game, cast::kFirstStudent);
+  game.Tap("Settings");
+  game.Tap("System");
+  for (int tap = 0; tap < 12 && SetupData::setupData.cameraDistance != 0.5f; ++tap) {
+    game.TapNamed("CameraDist");
+  }
+  game.Tap("Close");
+  TalkTo(game, npc, "Praise");
+  game.WaitForText("+Like 5");
+  game.Shot("close_camera");
+
+  const Camera& camera = *Camera::All().back();
+  std::vector<Rect> keepOuts;
+  for (const KeepsBubblesOut* keeper : KeepsBubblesOut::All()) {
+    const Rect area = Ui::PixelAreaOf(keeper->Owner());
+    keepOuts.push_back({area.min / Vec2(Screen::Size()), area.max / Vec2(Screen::Size())});
+  }
+  Object* const speakers[] = {&game.PlayerObject(), &npc.Owner()};
+  float nearestHead = kInfinity;
+  for (Object* speaker : speakers) {
+    const Object& head = *speaker->GetInChildren<Animator>()->BoneObject(Bone::Head);
+    nearestHead = std::min(nearestHead, camera.WorldToViewport(head.Position()).z);
+  }
+  std::vector<Ref<Canvas>> texts = {Object::FindComponent<DamageUI>()->Get<Canvas>()};
+  for (Object* speaker : speakers) {
+    texts.push_back(speaker->GetInChildren<OperationText>()->Get<Canvas>());
+  }
+  for (const Ref<Canvas>& text : texts) {
+    SCOPED_TRACE(text->Owner().GetInChildren<Text>()->text);
+    ASSERT_TRUE(text->Owner().Active());
+    const DrawnPlate plate = PlateThrough(camera, *text);
+    EXPECT_TRUE(Rect({}, Vec2(1)).Contains(plate.seen.min)) << "cut off";
+    EXPECT_TRUE(Rect({}, Vec2(1)).Contains(plate.seen.max)) << "cut off";
+    for (const Rect& out : keepOuts) EXPECT_TRUE(plate.seen.Within(out).Empty()) << "under the HUD";
+    // Both of them stand where the labels are seen, and neither may hide one.
+    EXPECT_LT(plate.depth, nearestHead - 0.15f) << "behind somebody";
+  }
+}
+
 TEST(Talking, AStrangerRefusesAllButWords) {
   Playtest game;
   game.StartNewGame();
@@ -147,10 +198,10 @@ TEST(Talking, AStrangerRefusesAllButWords) {
 
   EXPECT_EQ(npc.Record().nickname, "");
   EXPECT_FALSE(npc.Record().sns);
-  for (const Mission mission :
-       {Mission::kKiss, Mission::kBorrowMoney, Mission::kExchangeSns, Mission::kHoldHands}) {
+  for (const Mission mission : {Mission::kKiss, Mission::kExchangeSns, Mission::kHoldHands}) {
     EXPECT_EQ(MissionData::Of(mission).value, 0) << MissionData::Of(mission).titleEng;
   }
+  EXPECT_EQ(MissionData::Of(Mission::kBorrowMoney).value, 1) << "asking is enough";
 }
 
 TEST(Talking, TheSeventhComplimentIsTooMuchForHalfAMinute) {

@@ -5,7 +5,6 @@
 #include "content/town/props/street_furniture.h"
 #include "content/wardrobe/accessories.h"
 #include "content/wardrobe/catalogue.h"
-#include "foundation/loading/player_load.h"
 #include "npc/routes/salon.h"
 #include "player/facilities/facility_props.h"
 
@@ -16,16 +15,8 @@ using enum Poster::Motif;
 
 constexpr int kHatPrices[people::kAccessoriesOfAKind] = {300, 400, 500, 300, 800, 1000};
 constexpr int kOutfitPrices[] = {800, 600, 1000, 900, 2000, 1500};
-
-/// Makes an outfit's ticket one for the player's own body, if that can wear such outfits.
-class FittedToPlayer : public Component {
- public:
-  void OnTriggerEnter(Collider&) override {
-    if (!PlayerLoad::player) return;
-    const NetworkPlayer& body = *Player<NetworkPlayer>();
-    if (body.IsUniformModel()) Get<ClothTicket>()->charaType = body.charaType;
-  }
-};
+// The dummies wear them cut for the body that a new game starts with.
+constexpr NetworkPlayer::CharaType kOutfitsFit = NetworkPlayer::CharaType::AOI;
 
 /// `sitter` faces the wall, a metre and a quarter away.
 void StylingStation(const Premises& shop, const Site& sitter) {
@@ -94,7 +85,7 @@ void OutfitStand(const Site& wall, int number, const people::Costume& costume) {
            DressedDummy(costume).At({0, 0.2f, -0.32f}));
   wall.Barrier({-0.4f, 0, -0.6f}, {0.4f, 1.8f, 0});
   wall.Show(PriceTag(price), {0, 2.15f, -0.02f}, {0.42f, 0.18f});
-  AddTicket(wall, ClothTicket::ItemType::mesh_OP, number, price).Owner().Add<FittedToPlayer>();
+  AddTicket(wall, ClothTicket::ItemType::mesh_OP, number, price).charaType = kOutfitsFit;
 }
 
 /// Along X.
