@@ -219,6 +219,29 @@ TEST(Driving, EveryDoorOffersTheCarToAPlayerWhoStandsAtIt) {
   }
 }
 
+TEST(Driving, ACarIsOfferedFromEverySideBeforeThePlayerTouchesIt) {
+  Playtest game;
+  game.StartNewGame();
+  const std::pair<const char*, CarStyle> cars[] = {{"Hatchback", CarStyle::Hatchback()},
+                                                   {"Saloon", CarStyle::Saloon()},
+                                                   {"Roadster", CarStyle::Roadster()}};
+  // The middle of the body's side, bonnet and boot, and the four corners, 0.1 m clear of them.
+  constexpr float kClear = 0.27f + 0.1f;
+  for (const auto& [name, style] : cars) {
+    Object& car = game.Nearest(name);
+    const Vec2 half(style.width / 2 + kClear, style.length / 2 + kClear);
+    const Vec2 spots[] = {{half.x, 0},       {-half.x, 0},      {0, half.y},
+                          {0, -half.y},      {half.x, half.y},  {-half.x, half.y},
+                          {half.x, -half.y}, {-half.x, -half.y}};
+    for (const Vec2 local : spots) {
+      const Vec3 spot = car.PointToWorld({local.x, 0, local.y});
+      game.ArrangePlayerAt(car.PointToWorld({local.x * 4, 0, local.y * 3}));
+      game.ArrangePlayerAt(spot, YawOf(car.Position() - spot));
+      EXPECT_TRUE(game.Shows("(Action)GetIn")) << name << " " << local.x << ", " << local.y;
+    }
+  }
+}
+
 TEST(Driving, APedestrianIsThrownAheadGetsUpAndFlees) {
   Playtest game;
   game.StartNewGame();
