@@ -242,6 +242,30 @@ TEST(Driving, ACarIsOfferedFromEverySideBeforeThePlayerTouchesIt) {
   }
 }
 
+TEST(Driving, ACarStopsAtTheParkedBicycleInsteadOfPassingThroughIt) {
+  Playtest game;
+  game.StartNewGame();
+  ArrangeEmptyRoads();
+  Object& car = game.Nearest("Hatchback");
+  Object& bicycle = game.Nearest("RoadBike");
+  // Across the road and along it, met slowly and at full pelt, on the straight by the homes.
+  const std::tuple<float, float, float> cases[] = {{90, 15, 4}, {0, 15, 4}, {30, 55, 8}};
+  for (const auto [yaw, distance, seconds] : cases) {
+    car.SetPose({-50, 0, 2}, Euler(0, 90, 0));
+    game.ArrangePlayerAt(car.PointToWorld({2.4f, 0, 3}), 265);
+    Board(game, car);
+    bicycle.SetPose(car.PointToWorld({0.3f, 0, distance}), car.Rotation() * Euler(0, yaw, 0));
+    const Vec3 parked = bicycle.Position();
+    game.Hold("X", seconds);
+    const float ahead = car.PointToLocal(bicycle.Position()).z;
+    EXPECT_GT(ahead, CarStyle::Hatchback().length / 2)
+        << yaw << "° " << distance << " m: the car is " << -ahead << " m past it";
+    EXPECT_LT(Distance(bicycle.Position(), parked), 0.5f) << "the car shoved it aside";
+    game.Press("Action");
+    game.Wait(1);
+  }
+}
+
 TEST(Driving, APedestrianIsThrownAheadGetsUpAndFlees) {
   Playtest game;
   game.StartNewGame();
