@@ -281,9 +281,26 @@ bool SitsOrLies(const Object& pad) {
          pose != IsPushUps && pose != IsSquat && pose != IsEat;
 }
 
+bool IsPlaceToUse(const Object& object) {
+  if (object.GetLayer() != Layer::StayPoint || !object.Get<BoxCollider>()) return false;
+  return IsStayObject(object) || object.Name() == "Locker" || object.Name() == "ShopPoint";
+}
+
+/// Whether a player standing there would be at, or within a step of, some other place to use or
+/// to put somebody down.
+bool AtAnotherPlace(Vec3 feet, const Object& pad) {
+  const QueryFilter places({Layer::StayPoint, Layer::IgnoreRaycast}, QueryFilter::kWithTriggers);
+  return std::ranges::any_of(
+      Physics::OverlapSphere(feet + kUp * 0.05f, 0.15f, places), [&](const Ref<Collider>& other) {
+        const Object& owner = other->Owner();
+        return &owner != &pad && (IsPlaceToUse(owner) || owner.Name() == "NPC_PutSet");
+      });
+}
+
 /// Where a player stands 0.1 m clear of the thing, on each side that she can reach: going out
 /// from the user's place until she is clear of whatever she would be inside there and of the seat,
-/// and straight ahead up to whatever the user faces. A side that runs into something else is shut.
+/// and straight ahead up to whatever the user faces. A side that runs into something else, or
+/// into the next place, is shut.
 std::vector<Vec3> SpotsBeside(const Object& pad) {
   constexpr float kClear = 0.1f, kSeat = 0.2f, kStep = 0.02f, kFarthest = 1.8f;
   const Vec3 place = pad.Position();
@@ -296,7 +313,7 @@ std::vector<Vec3> SpotsBeside(const Object& pad) {
       if (std::ranges::any_of(inside, [&](const Collider* c) { return !thing.contains(c); })) break;
       if (!inside.empty() || (SitsOrLies(pad) && t < kSeat + kGirth)) continue;
       const Vec3 spot = place + out * (t + kClear);
-      if (SolidsAround(spot).empty()) spots.push_back(spot);
+      if (SolidsAround(spot).empty() && !AtAnotherPlace(spot, pad)) spots.push_back(spot);
       break;
     }
   }
@@ -304,15 +321,11 @@ std::vector<Vec3> SpotsBeside(const Object& pad) {
   const Vec3 ahead = pad.Forward();
   for (float t = kStep; t < 1; t += kStep) {
     if (SolidsAround(place + ahead * t).empty()) continue;
-    if (t - kClear > kStep) spots.push_back(place + ahead * (t - kClear));
+    const Vec3 spot = place + ahead * (t - kClear);
+    if (t - kClear > kStep && !AtAnotherPlace(spot, pad)) spots.push_back(spot);
     break;
   }
   return spots;
-}
-
-bool IsPlaceToUse(const Object& object) {
-  if (object.GetLayer() != Layer::StayPoint || !object.Get<BoxCollider>()) return false;
-  return IsStayObject(object) || object.Name() == "Locker" || object.Name() == "ShopPoint";
 }
 
 TEST(Facilities, EveryPlaceToUseOffersItselfToWhoeverStandsClearOfItOnAnyOpenSide) {
@@ -345,8 +358,7 @@ TEST(Facilities, EveryPlaceToUseOffersItselfToWhoeverStandsClearOfItOnAnyOpenSid
       // Somebody else may be sitting there, or standing by with something to say.
       const Ref<UseObject> use = place->Get<UseObject>();
       const bool busy = (use && use->inUse) || (actions.col && actions.col->HasTag("NPC"));
-      const bool same = actions.col && actions.col->Name() == place->Name() &&
-                        Distance(actions.col->Position(), place->Position()) < 1.5f;
+      const bool same = actions.col == place;
       if (busy) {
         ++taken;
         continue;

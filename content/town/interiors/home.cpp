@@ -80,9 +80,9 @@ void FurnishLivingRoom(const Premises& home) {
       Sofa(1.9f, kOrange) +
       Cushion({0.32f, 0.32f, 0.11f}, kCream, 0.05f).Turned(Vec3(-15, 0, 0)).At({0, 0.6f, -0.13f}));
   sofa.Barrier({-1.05f, 0, -0.42f}, {1.05f, 0.85f, -0.32f});
-  // The whole of the sofa is one place to sit, from the front or either end.
+  // Up to the middle, since the other half is where somebody who is carried is put down.
   AddStayPoint(sofa.At({-0.55f, 0, 0}), "Sofa", {Stay::IsSit, Stay::IsSitC}, "StayPoint",
-               {{-0.98f, -0.4f}, {1.1f, 0.7f}});
+               {{-0.98f, -0.4f}, {0.1f, 0.7f}});
   AddPutSet(sofa.At({0.55f, 0, 0}));
 
   const Site table = home.At(-4.5f, 2.7f);
