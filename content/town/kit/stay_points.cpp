@@ -25,7 +25,7 @@ Shape Outline(Vec2 min, Vec2 max) {
                           {max.x - radius, min.y + radius}};
   std::vector<Vec2> path;
   for (int i = 0; i < 4; ++i) {
-    for (const Vec2 point : Arc(corners[i], radius, 90.0f * i, 90.0f * (i + 1), 4)) {
+    for (const Vec2 point : Arc(corners[i], radius, 90.0f * i, 90.0f * (i + 1), 1)) {
       path.push_back(point);
     }
   }
