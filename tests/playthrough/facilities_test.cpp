@@ -343,8 +343,11 @@ TEST(Facilities, EveryPlaceToUseOffersItselfToWhoeverStandsClearOfItOnAnyOpenSid
   std::set<std::string> seen;
   for (const Ref<Object>& place : places) {
     if (!seen.insert(place->Name()).second) continue;
+    // From the side with the more room, as whoever walks up to it sees it.
+    const float side = place->Get<BoxCollider>()->Center().z > 0.01f ? 1 : -1;
     const Vec3 at = place->Position() + kUp * 0.3f;
-    marks.push_back(PictureFrom(at - place->Forward() * 1.6f + kUp * 2.2f, at, {320, 240}, 60));
+    marks.push_back(
+        PictureFrom(at + place->Forward() * (1.6f * side) + kUp * 2.2f, at, {320, 240}, 60));
   }
   SaveContactSheet(marks, "floor_marks", 6);
   const ActionHandler& actions = *Player<ActionHandler>();

@@ -161,7 +161,7 @@ void LockerBank(const Site& wall, Color paint) {
             Panel({0.26f, 0.02f}, kSlate).At({0, 1.6f, -0.465f}).Row(3, {0, 0.06f, 0}) +
             Panel({0.04f, 0.14f}, kSlate).At({0.16f, 1, -0.465f}))
                .Row(4, {0.49f, 0, 0}));
-  Object& pad = AddPad(wall.At({0, 0, -1}), "Locker", {{-1, -0.5f}, {1, 0.54f}}, Use::kChange);
+  Object& pad = AddPad(wall.At({0, 0, -1}), "Locker", {{-1, -0.56f}, {1, 0.54f}}, Use::kChange);
   pad.Add<Locker>();
   wall.Spots().lockers.push_back(pad);
 }

@@ -41,7 +41,7 @@ void StylingStation(const Premises& shop, const Site& sitter) {
   Object& chair = AddStayPoint(sitter, "SalonPoint", {Stay::IsSit}, "SalonPoint");
   chair.Add<SalonPoint>().hairdresserPoint =
       AddStayPoint(sitter.At({0.05f, 0, -0.62f}), "HairdresserPoint", {Stay::IsTeach}, "Untagged",
-                   Standing::Around(Vec2(0.2f - 2 * kStandingRoom)));
+                   Standing{Vec2(-0.1f), Vec2(0.1f)});
   shop.Spots().seats.push_back(chair);
 }
 

@@ -129,10 +129,13 @@ Object& Pad(const Site& site, std::string name, Standing room) {
 void MarkFloor(const Site& site, Standing room, Use use) {
   const Vec2 min = room.min + kInset, max = room.max - kInset;
   site.Detail(Outline(min, max).At({0, kMarkHeight, 0}));
-  const Vec2 near{(min.x + max.x) / 2, min.y};
-  // Laid flat with its top away from whoever walks up, so that it reads the right way up.
+  // On the side with the more room, which is where the user walks up, and laid flat with its top
+  // away from them, so that it reads the right way up.
+  const bool fromAhead = max.y > -min.y;
+  const Vec2 near{(min.x + max.x) / 2, fromAhead ? max.y : min.y};
   site.Detail(site.Print(Badge(use), Vec2(kBadgeSize))
                   .Turned(Vec3(90, 0, 0))
+                  .Yawed(fromAhead ? 180 : 0)
                   .At({near.x, kMarkHeight + 0.002f, near.y}),
               kPrinted);
 }
