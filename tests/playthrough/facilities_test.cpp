@@ -361,14 +361,14 @@ TEST(Facilities, EveryPlaceToUseOffersItselfToWhoeverStandsClearOfItOnAnyOpenSid
       // Somebody else may be sitting there, or standing by with something to say.
       const Ref<UseObject> use = place->Get<UseObject>();
       const bool busy = (use && use->inUse) || (actions.col && actions.col->HasTag("NPC"));
-      const bool same = actions.col == place;
       if (busy) {
         ++taken;
         continue;
       }
       ++offered;
-      EXPECT_TRUE(same) << place->Name() << " at " << place->Position().x << ", "
-                        << place->Position().z << " from " << spot.x << ", " << spot.z;
+      EXPECT_TRUE(actions.col == place && game.Shows("(Action)"))
+          << place->Name() << " at " << place->Position().x << ", " << place->Position().z
+          << " from " << spot.x << ", " << spot.z;
     }
   }
   EXPECT_LT(taken, offered / 10);
