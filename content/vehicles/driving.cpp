@@ -71,12 +71,15 @@ void AddSeats(CarManager& car, const CarStyle& style) {
   }
   car.passenger.resize(car.passengerSeat.size());
 
-  // Reaches a player who stands an arm's length from a door, and stops short of where a driver
-  // who gets out is set down, so that the prompt does not come straight back.
-  constexpr float kReach = 0.8f;  // metres beyond each side
+  // Reaches a player who stands an arm's length from a door, or who comes up to the bonnet or the
+  // boot, and stops short of where a driver who gets out is set down, so that the prompt does not
+  // come straight back.
+  constexpr float kReach = 0.8f, kEndReach = 0.6f;  // metres beyond each side and each end
   Object& doors = car.Owner().AddChild("VEHICLE_TRIGGER(Clone)");
   doors.SetLayer(Layer::Zarn);
-  doors.Add<BoxCollider>(Vec3(style.width + 2 * kReach, 1.2f, style.length * 0.75f), kUp * 0.8f)
+  doors
+      .Add<BoxCollider>(Vec3(style.width + 2 * kReach, 1.2f, style.length + 2 * kEndReach),
+                        kUp * 0.8f)
       .SetTrigger(true)
       .excludeLayers = LayerMask::All().Without(Layer::Player);
 }

@@ -219,6 +219,53 @@ TEST(Driving, EveryDoorOffersTheCarToAPlayerWhoStandsAtIt) {
   }
 }
 
+TEST(Driving, ACarIsOfferedFromEverySideBeforeThePlayerTouchesIt) {
+  Playtest game;
+  game.StartNewGame();
+  const std::pair<const char*, CarStyle> cars[] = {{"Hatchback", CarStyle::Hatchback()},
+                                                   {"Saloon", CarStyle::Saloon()},
+                                                   {"Roadster", CarStyle::Roadster()}};
+  // The middle of the body's side, bonnet and boot, and the four corners, 0.1 m clear of them.
+  constexpr float kClear = 0.27f + 0.1f;
+  for (const auto& [name, style] : cars) {
+    Object& car = game.Nearest(name);
+    const Vec2 half(style.width / 2 + kClear, style.length / 2 + kClear);
+    const Vec2 spots[] = {{half.x, 0},       {-half.x, 0},      {0, half.y},
+                          {0, -half.y},      {half.x, half.y},  {-half.x, half.y},
+                          {half.x, -half.y}, {-half.x, -half.y}};
+    for (const Vec2 local : spots) {
+      const Vec3 spot = car.PointToWorld({local.x, 0, local.y});
+      game.ArrangePlayerAt(car.PointToWorld({local.x * 4, 0, local.y * 3}));
+      game.ArrangePlayerAt(spot, YawOf(car.Position() - spot));
+      EXPECT_TRUE(game.Shows("(Action)GetIn")) << name << " " << local.x << ", " << local.y;
+    }
+  }
+}
+
+TEST(Driving, ACarStopsAtTheParkedBicycleInsteadOfPassingThroughIt) {
+  Playtest game;
+  game.StartNewGame();
+  ArrangeEmptyRoads();
+  Object& car = game.Nearest("Hatchback");
+  Object& bicycle = game.Nearest("RoadBike");
+  // Across the road and along it, met slowly and at full pelt, on the straight by the homes.
+  const std::tuple<float, float, float> cases[] = {{90, 15, 4}, {0, 15, 4}, {30, 55, 8}};
+  for (const auto [yaw, distance, seconds] : cases) {
+    car.SetPose({-50, 0, 2}, Euler(0, 90, 0));
+    game.ArrangePlayerAt(car.PointToWorld({2.4f, 0, 3}), 265);
+    Board(game, car);
+    bicycle.SetPose(car.PointToWorld({0.3f, 0, distance}), car.Rotation() * Euler(0, yaw, 0));
+    const Vec3 parked = bicycle.Position();
+    game.Hold("X", seconds);
+    const float ahead = car.PointToLocal(bicycle.Position()).z;
+    EXPECT_GT(ahead, CarStyle::Hatchback().length / 2)
+        << yaw << "° " << distance << " m: the car is " << -ahead << " m past it";
+    EXPECT_LT(Distance(bicycle.Position(), parked), 0.5f) << "the car shoved it aside";
+    game.Press("Action");
+    game.Wait(1);
+  }
+}
+
 TEST(Driving, APedestrianIsThrownAheadGetsUpAndFlees) {
   Playtest game;
   game.StartNewGame();

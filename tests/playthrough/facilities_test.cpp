@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <set>
+
 #include "avatar/parts/avatar_option_manager.h"
 #include "content/cast/roster.h"
 #include "content/clips/measures.h"
@@ -12,6 +14,7 @@
 #include "interface/hud/ui_manager.h"
 #include "npc/routes/salon.h"
 #include "platform/animation/animator.h"
+#include "platform/physics/physics.h"
 #include "platform/render/renderer.h"
 #include "player/actions/action_handler.h"
 #include "player/facilities/facility_props.h"
@@ -23,6 +26,7 @@
 #include "tests/support/playtest.h"
 #include "tests/support/shops.h"
 #include "tests/support/staying.h"
+#include "tests/support/studio.h"
 #include "tests/support/townspeople.h"
 
 namespace {
@@ -265,6 +269,124 @@ TEST(Facilities, WhoeverStandsAtTheLooseFenceCanBePushedOffTheRoof) {
   EXPECT_LT(edge.fence->Position().y, 3);
   game.Shot("pushed");
   game.WalkTo(spot.PointToWorld({0, 0, -4}));
+}
+
+// The player's capsule, as the game builds it.
+constexpr float kGirth = 0.27f, kStature = 1.62f;
+const QueryFilter kSolids(LayerMask{Layer::Default, Layer::Object, Layer::Zarn});
+
+/// The solids that a player standing at `feet` would be inside.
+std::set<const Collider*> SolidsAround(Vec3 feet) {
+  std::set<const Collider*> found;
+  for (const float height : {kGirth + 0.03f, kStature / 2, kStature - kGirth}) {
+    for (const Ref<Collider>& collider : Physics::OverlapSphere(
+             feet + kUp * height, kGirth, kSolids.Ignoring(*PlayerLoad::player))) {
+      found.insert(&*collider);
+    }
+  }
+  return found;
+}
+
+bool SitsOrLies(const Object& pad) {
+  using enum StayPoint::AnimName;
+  const Ref<StayPoint> stay = pad.Get<StayPoint>();
+  if (!stay) return false;
+  const StayPoint::AnimName pose = stay->animFlag.front();
+  return pose != IsPoseM && pose != IsTeach && pose != IsDance && pose != IsShower &&
+         pose != IsPushUps && pose != IsSquat && pose != IsEat;
+}
+
+bool IsPlaceToUse(const Object& object) {
+  if (object.GetLayer() != Layer::StayPoint || !object.Get<BoxCollider>()) return false;
+  return IsStayObject(object) || object.Name() == "Locker" || object.Name() == "ShopPoint";
+}
+
+/// Whether a player standing there would be at, or within a step of, some other place to use or
+/// to put somebody down.
+bool AtAnotherPlace(Vec3 feet, const Object& pad) {
+  const QueryFilter places({Layer::StayPoint, Layer::IgnoreRaycast}, QueryFilter::kWithTriggers);
+  return std::ranges::any_of(
+      Physics::OverlapSphere(feet + kUp * 0.05f, 0.15f, places), [&](const Ref<Collider>& other) {
+        const Object& owner = other->Owner();
+        return &owner != &pad && (IsPlaceToUse(owner) || owner.Name() == "NPC_PutSet");
+      });
+}
+
+/// Where a player stands 0.1 m clear of the thing, on each side that she can reach: going out
+/// from the user's place until she is clear of whatever she would be inside there and of the seat,
+/// and straight ahead up to whatever the user faces. A side that runs into something else, or
+/// into the next place, is shut.
+std::vector<Vec3> SpotsBeside(const Object& pad) {
+  constexpr float kClear = 0.1f, kSeat = 0.2f, kStep = 0.02f, kFarthest = 1.8f;
+  const Vec3 place = pad.Position();
+  const std::set<const Collider*> thing = SolidsAround(place);
+  std::vector<Vec3> spots;
+  for (const Vec3 side : {kRight, -kRight, -kForward, kForward}) {
+    const Vec3 out = pad.Rotation() * side;
+    for (float t = 0; t < kFarthest; t += kStep) {
+      const std::set<const Collider*> inside = SolidsAround(place + out * t);
+      if (std::ranges::any_of(inside, [&](const Collider* c) { return !thing.contains(c); })) break;
+      if (!inside.empty() || (SitsOrLies(pad) && t < kSeat + kGirth)) continue;
+      const Vec3 spot = place + out * (t + kClear);
+      if (SolidsAround(spot).empty() && !AtAnotherPlace(spot, pad)) spots.push_back(spot);
+      break;
+    }
+  }
+  if (!thing.empty()) return spots;
+  const Vec3 ahead = pad.Forward();
+  for (float t = kStep; t < 1; t += kStep) {
+    if (SolidsAround(place + ahead * t).empty()) continue;
+    const Vec3 spot = place + ahead * (t - kClear);
+    if (t - kClear > kStep && !AtAnotherPlace(spot, pad)) spots.push_back(spot);
+    break;
+  }
+  return spots;
+}
+
+TEST(Facilities, EveryPlaceToUseOffersItselfToWhoeverStandsClearOfItOnAnyOpenSide) {
+  Playtest game;
+  ArrangeStudentCap(0);
+  ArrangeTeacherCap(0);
+  game.StartNewGame();
+  int offered = 0, taken = 0;
+  std::vector<Ref<Object>> places;
+  Object::Find("Town")->Walk([&](Object& object) {
+    if (IsPlaceToUse(object)) places.push_back(object);
+  });
+  ASSERT_GT(places.size(), 100u);
+  std::vector<Texture> marks;
+  std::set<std::string> seen;
+  for (const Ref<Object>& place : places) {
+    if (!seen.insert(place->Name()).second) continue;
+    // From the side with the more room, as whoever walks up to it sees it.
+    const float side = place->Get<BoxCollider>()->Center().z > 0.01f ? 1 : -1;
+    const Vec3 at = place->Position() + kUp * 0.3f;
+    marks.push_back(
+        PictureFrom(at + place->Forward() * (1.6f * side) + kUp * 2.2f, at, {320, 240}, 60));
+  }
+  SaveContactSheet(marks, "floor_marks", 6);
+  const ActionHandler& actions = *Player<ActionHandler>();
+  for (const Ref<Object>& place : places) {
+    const std::vector<Vec3> spots = SpotsBeside(*place);
+    EXPECT_FALSE(spots.empty()) << place->Name() << " can be walked up to from nowhere";
+    for (const Vec3 spot : spots) {
+      // Out of reach of everything first, since nothing new is offered while something is.
+      game.ArrangePlayerAt(plan::kSpawn.position);
+      game.ArrangePlayerAt(spot, YawOf(place->Position() - spot));
+      // Somebody else may be sitting there, or standing by with something to say.
+      const Ref<UseObject> use = place->Get<UseObject>();
+      const bool busy = (use && use->inUse) || (actions.col && actions.col->HasTag("NPC"));
+      if (busy) {
+        ++taken;
+        continue;
+      }
+      ++offered;
+      EXPECT_TRUE(actions.col == place && game.Shows("(Action)"))
+          << place->Name() << " at " << place->Position().x << ", " << place->Position().z
+          << " from " << spot.x << ", " << spot.z;
+    }
+  }
+  EXPECT_LT(taken, offered / 10);
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 #include "content/town/town_plan.h"
 #include "foundation/loading/player_load.h"
 #include "foundation/records/setup_data.h"
+#include "platform/animation/animator.h"
 #include "platform/engine.h"
 #include "platform/render/camera.h"
 #include "platform/render/view.h"
@@ -273,6 +274,38 @@ TEST(OnFoot, APlanterStopsAWalkerAtItsFoot) {
     const Vec3 at = game.PlayerObject().Position();
     EXPECT_LT(at.y, 0.05f);
     EXPECT_GT(at.z, planter.z + 0.4f);
+  }
+}
+
+TEST(OnFoot, ALampPostKeepsTheWalkersShouldersAndArmsOutOfIt) {
+  Playtest game;
+  game.StartNewGame();
+  // At the college gate; its mast is 0.08 m thick at the height of the shoulders.
+  const Vec3 lamp{4.8f, 0, 60.4f};
+  constexpr float kMast = 0.08f, kLimb = 0.045f;
+  const Bone limbs[] = {Bone::LeftUpperArm,  Bone::RightUpperArm, Bone::LeftLowerArm,
+                        Bone::RightLowerArm, Bone::LeftHand,      Bone::RightHand};
+  Animator& animator = *Player<Animator>();
+  // Straight at it and brushing past it on either side, from four ways, walking and sprinting.
+  for (const WalkMode mode : {WalkMode::WALK, WalkMode::SPRINT}) {
+    Player<kThirdPersonInput>()->walkMode = mode;
+    for (float yaw = 0; yaw < 360; yaw += 90) {
+      for (const float beside : {-0.3f, 0.0f, 0.3f}) {
+        const Quat heading = Euler(0, yaw, 0);
+        game.ArrangePlayerAt(lamp + heading * Vec3(beside, 0, -2), yaw);
+        float nearest = 10;
+        for (int frame = 0; frame < 45; ++frame) {
+          game.Stick({0, 1});
+          game.Frames(1);
+          for (const Bone limb : limbs) {
+            const Vec3 at = animator.BoneObject(limb)->Position();
+            nearest = std::min(nearest, Length(Flat(at - lamp)));
+          }
+        }
+        game.Stick({});
+        EXPECT_GT(nearest, kMast + kLimb) << yaw << "° " << beside << " m aside";
+      }
+    }
   }
 }
 

@@ -186,7 +186,8 @@ void BuildLooseFence(const Site& edge, float length, float height) {
       .Board({"きけん", kYellow, kRed}, {0, 1.4f, 0}, {0.9f, 0.4f}, 0.02f);
 
   const Site stand = edge.At({0, 0, -0.7f}, 180);
-  Object& spot = AddStayPoint(stand, "RoofEdge", {Stay::IsPoseM});
+  Object& spot =
+      AddStayPoint(stand, "RoofEdge", {Stay::IsPoseM}, "StayPoint", kSeatRoom.Behind(-0.6f));
   edge.Spots().roofEdge = spot;
   PushDown& push = stand.At({0, 0, measures::kShoveReach}, 180)
                        .Trigger("PushDown", {0, 0, 0}, {1.6f, 1.8f, 1.4f})

@@ -161,7 +161,7 @@ void LockerBank(const Site& wall, Color paint) {
             Panel({0.26f, 0.02f}, kSlate).At({0, 1.6f, -0.465f}).Row(3, {0, 0.06f, 0}) +
             Panel({0.04f, 0.14f}, kSlate).At({0.16f, 1, -0.465f}))
                .Row(4, {0.49f, 0, 0}));
-  Object& pad = AddPad(wall.At({0, 0, -1}), "Locker", {1.4f, 0.8f});
+  Object& pad = AddPad(wall.At({0, 0, -1}), "Locker", {{-1, -0.56f}, {1, 0.54f}}, Use::kChange);
   pad.Add<Locker>();
   wall.Spots().lockers.push_back(pad);
 }
@@ -246,7 +246,8 @@ void FurnishToilets(const Site& room, bool ladies) {
   const Site wall = room.At({2.3f, 0, 5}, 90);
   wall.Add(Block({0.45f, 1.1f, 0.3f}, kWhite, 0.08f).At({0, 0.15f, -0.15f}) +
            Panel({0.28f, 0.6f}, kSilver).At({0, 0.75f, -0.305f}));
-  AddStayPoint(wall.At({0, 0, -0.7f}), "Toilet_D", {Stay::IsPoseM}, "Toilet_M", {0.6f, 0.6f});
+  AddStayPoint(wall.At({0, 0, -0.7f}), "Toilet_D", {Stay::IsPoseM}, "Toilet_M",
+               kSeatRoom.Ahead(0.4f));
 }
 
 void FurnishCorridor(const Site& corridor) {

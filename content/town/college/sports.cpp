@@ -54,7 +54,8 @@ void TrainingMats(const Site& room) {
     const Site mat = room.At({2.3f * i - 8, 0, 19.3f}, 180);
     mat.Add(Block({1.1f, 0.025f, 2.1f}, pushUps ? kSky : kPink));
     room.Spots().trainingMats.push_back(AddStayPoint(mat, pushUps ? "PushUps" : "Squat",
-                                                     {pushUps ? Stay::IsPushUps : Stay::IsSquat}));
+                                                     {pushUps ? Stay::IsPushUps : Stay::IsSquat},
+                                                     "StayPoint", Standing::Around({0.6f, 1.2f})));
   }
 }
 

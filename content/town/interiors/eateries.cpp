@@ -136,7 +136,8 @@ void FurnishCafe(const Premises& shop) {
 
   const TableStyle style{Sofa(0.52f, kWine), kDarkWood, kInk, Vase(kPink)};
   Rug(shop.At(1.9f, 3.6f), {5.4f, 5.6f}, kPine, kGold);
-  for (const Vec2 at : {Vec2(3.6f, 2), Vec2(3.6f, 5.2f), Vec2(0.6f, 2), Vec2(0.6f, 5.2f)}) {
+  // The near tables leave the way from the door to the counter clear of the seats' standing room.
+  for (const Vec2 at : {Vec2(3.6f, 2), Vec2(3.6f, 5.2f), Vec2(0.85f, 2), Vec2(0.85f, 5.2f)}) {
     TableForTwo(shop, shop.At(at.x, at.y), style);
     PendantLamp(shop.Ceiling(at.x, at.y), kOrange, 1);
   }

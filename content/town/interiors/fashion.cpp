@@ -30,15 +30,18 @@ void StylingStation(const Premises& shop, const Site& sitter) {
   sitter.Add(Sofa(0.5f, kPurple) + Cylinder(0.36f, 0.05f, kSilver).At({0, 0, -0.05f}));
 
   Object& chair = AddStayPoint(sitter, "SalonPoint", {Stay::IsSit}, "SalonPoint");
-  chair.Add<SalonPoint>().hairdresserPoint = AddStayPoint(
-      sitter.At({0.05f, 0, -0.62f}), "HairdresserPoint", {Stay::IsTeach}, "Untagged", Vec2(0.2f));
+  chair.Add<SalonPoint>().hairdresserPoint =
+      AddStayPoint(sitter.At({0.05f, 0, -0.62f}), "HairdresserPoint", {Stay::IsTeach}, "Untagged",
+                   Standing{Vec2(-0.1f), Vec2(0.1f)});
   shop.Spots().seats.push_back(chair);
 }
 
 void HoodDryer(const Site& sitter) {
   sitter.Add(Sofa(0.55f, kSakura) + Rod({0, 0.8f, -0.36f}, {0, 1.55f, -0.3f}, 0.025f, kSilver) +
              Dome(0.24f, kWhite).TwoSided().Turned(Vec3(-20, 0, 0)).At({0, 1.42f, -0.08f}));
-  AddStayPoint(sitter, "Dryer", {Stay::IsSit});
+  // The dryers stand side by side against the wall.
+  AddStayPoint(sitter, "Dryer", {Stay::IsSit}, "StayPoint",
+               kSeatRoom.Behind(-0.45f).Left(-0.62f).Right(0.62f));
 }
 
 /// A wall's site, with a place in front of it to buy from.
@@ -148,7 +151,8 @@ void FurnishHairSalon(const Premises& shop) {
   const Site waiting = shop.At(-0.9f, 5.1f, 180);
   waiting.Add(Sofa(1.6f, kMint));
   waiting.Barrier({-0.9f, 0, -0.42f}, {0.9f, 0.85f, -0.32f});
-  AddStayPoint(waiting.At({-0.45f, 0, 0}), "Sofa", {Stay::IsSit}, "StayPoint", Vec2(0.6f));
+  AddStayPoint(waiting.At({-0.45f, 0, 0}), "Sofa", {Stay::IsSit}, "StayPoint",
+               {{-0.93f, -0.4f}, {1.3f, 0.95f}});
   const Site table = waiting.At({0, 0, 1.5f});
   table.Solid(Table({1, 0.55f}, kWhite, kGold).Scaled({1, 0.55f, 1}));
   table.Add((Vase(kYellow) + Block({0.2f, 0.02f, 0.28f}, kPink).Yawed(15).At({0.28f, 0, 0}))

@@ -118,7 +118,8 @@ Shape Sofa(float width, Color cloth) {
 }
 
 Object& AddDiningSeat(const Premises& shop, const Site& sitter) {
-  Object& seat = AddStayPoint(sitter, shop.name + "Seat", {Stay::IsSit}, "StayPoint", {0.7f, 0.6f});
+  Object& seat = AddStayPoint(sitter, shop.name + "Seat", {Stay::IsSit}, "StayPoint",
+                              kSeatRoom.Left(-0.6f).Right(0.6f).Ahead(kDeskEdge));
   OfferMenu(seat, cast::ArticlesOf(shop.name));
   shop.Spots().seats.push_back(seat);
   return seat;

@@ -80,8 +80,9 @@ void FurnishLivingRoom(const Premises& home) {
       Sofa(1.9f, kOrange) +
       Cushion({0.32f, 0.32f, 0.11f}, kCream, 0.05f).Turned(Vec3(-15, 0, 0)).At({0, 0.6f, -0.13f}));
   sofa.Barrier({-1.05f, 0, -0.42f}, {1.05f, 0.85f, -0.32f});
+  // Up to the middle, since the other half is where somebody who is carried is put down.
   AddStayPoint(sofa.At({-0.55f, 0, 0}), "Sofa", {Stay::IsSit, Stay::IsSitC}, "StayPoint",
-               Vec2(0.6f));
+               {{-0.98f, -0.4f}, {0.1f, 0.7f}});
   AddPutSet(sofa.At({0.55f, 0, 0}));
 
   const Site table = home.At(-4.5f, 2.7f);
@@ -150,7 +151,9 @@ void Bed(const Site& sleeper) {
            kSky, 0.05f) +
       Tile({1.16f, 0.1f}, kWhite).At({0, kBedHeight + 0.003f, 0.37f}).Row(4, {0, 0, 0.38f}) +
       Block({0.62f, 0.09f, 0.38f}, kCream, 0.04f).At({0, kBedHeight - 0.04f, kPillow}));
-  Object& spot = AddStayPoint(sleeper, "Bed", {Stay::IsSleep}, "StayPoint", {2.4f, 3.3f});
+  Object& spot = AddStayPoint(
+      sleeper, "Bed", {Stay::IsSleep}, "StayPoint",
+      Standing::Around({2 * kHalfWidth, 0}).Behind(kHead).Ahead(kFoot + kStandingRoom));
   SolidUnlessUsed(sleeper, spot, {-kHalfWidth, 0, kHead}, {kHalfWidth, kTooHighToStepOn, kFoot});
 
   const auto fold = [](float z, float height, Color color) {
@@ -211,6 +214,8 @@ void FurnishToilet(const Premises& home) {
 void Bath(const Site& bather) {
   constexpr float kHalfWidth = 0.55f, kBehind = -0.5f, kAhead = kFloorSitReach + 0.45f;
   constexpr float kRim = 0.5f, kWall = 0.11f;
+  // What is left of the floor between the bath and the outer wall on its left.
+  constexpr float kBesideTheWall = 0.1f;
   bather.Add(Span({kHalfWidth - kWall, 0, kBehind}, {kHalfWidth, kRim, kAhead}, kWhite, 0.03f)
                  .MirroredX() +
              Block({2 * kHalfWidth - 0.04f, kRim - 0.003f, kWall}, kWhite, 0.03f)
@@ -223,7 +228,11 @@ void Bath(const Site& bather) {
                      Box({0.04f, 0.015f, 0.04f}, kOrange).At({0, 0.075f, -0.1f});
   bather.Add(duck.Yawed(30).At({0.2f, kRim - 0.08f, 0.85f}));
   Steam(bather.Place("Steam", {0, kRim, 0.6f}), 0.7f);
-  Object& spot = AddStayPoint(bather, "Bath", {Stay::IsSitB}, "StayPoint", {2.2f, 2});
+  Object& spot = AddStayPoint(bather, "Bath", {Stay::IsSitB}, "StayPoint",
+                              Standing::Around({2 * kHalfWidth, 0})
+                                  .Behind(kBehind)
+                                  .Ahead(kAhead + kStandingRoom)
+                                  .Left(-kHalfWidth - kBesideTheWall));
   SolidUnlessUsed(bather, spot, {-kHalfWidth, 0, kBehind}, {kHalfWidth, kTooHighToStepOn, kAhead});
 }
 
@@ -293,7 +302,9 @@ void ShowerStall(const Site& bather) {
                                             .color = {kWhite, kSky}});
   Steam(water.AddChild("Steam", {0, -1.6f, 0}), 0.9f);
   water.SetActive(false);
-  AddStayPoint(bather, "Shower_Base", {Stay::IsShower}).Add<Shower>().showerParticles = water;
+  AddStayPoint(bather, "Shower_Base", {Stay::IsShower}, "StayPoint", kSeatRoom.Behind(-0.55f))
+      .Add<Shower>()
+      .showerParticles = water;
 }
 
 void FurnishBathroom(const Premises& home) {

@@ -148,7 +148,8 @@ void AddCustomersPlace(const Premises& shop, const Site& sitter,
                        const std::vector<Ref<Object>>& toppings) {
   sitter.Add(Stool(kNavy) + Cup(kGreen).At({0.28f, kDeskHeight, 0.42f}) +
              Cruet().Yawed(90).At({-0.4f, kDeskHeight, 0.52f}));
-  Object& seat = AddStayPoint(sitter, "SushiSeat", {Stay::IsSit}, "StayPoint", {0.7f, 0.6f});
+  Object& seat = AddStayPoint(sitter, "SushiSeat", {Stay::IsSit}, "StayPoint",
+                              kSeatRoom.Left(-0.62f).Right(0.62f).Ahead(kDeskEdge));
   shop.Spots().seats.push_back(seat);
 
   Object& stretch = sitter.Trigger(

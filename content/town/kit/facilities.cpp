@@ -15,6 +15,9 @@
 namespace town {
 namespace {
 
+// The near side of a counter or a machine, ahead of whoever is served at it.
+constexpr float kCounterReach = 0.42f;
+
 void Sell(Object& spot, std::vector<std::string> articles, const char* cell) {
   auto& shop = spot.Add<ShopManager>();
   shop.itemId = std::move(articles);
@@ -75,7 +78,8 @@ class ShownWhileUsed : public Component {
 }  // namespace
 
 void AddShopPoint(const Site& site, std::vector<std::string> articles) {
-  Sell(AddPad(site, "ShopPoint", {0.8f, 0.8f}), std::move(articles), kShopCell);
+  Sell(AddPad(site, "ShopPoint", kSeatRoom.Ahead(kCounterReach), Use::kBuy), std::move(articles),
+       kShopCell);
 }
 
 void OfferMenu(Object& seat, std::vector<std::string> articles) {
@@ -107,7 +111,8 @@ StayActionEvent& AddStayEvent(Object& spot, theme::Words caption, int frames) {
 }
 
 void AddTillPoint(const Site& site, int leastYen, int mostYen) {
-  Object& spot = AddStayPoint(site, "Register", {Stay::IsTeach}, "StayPoint", {0.6f, 0.6f});
+  Object& spot =
+      AddStayPoint(site, "Register", {Stay::IsTeach}, "StayPoint", kSeatRoom.Ahead(kCounterReach));
   auto& till = spot.Add<Register>();
   till.moneyM = leastYen;
   till.moneyH = mostYen;

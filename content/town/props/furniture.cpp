@@ -55,8 +55,13 @@ void Bench(const Site& site, TownSpots::Spots& seats, std::vector<Stay> poses, C
                .Row(2, {0, 0.19f, -0.022f}) +
            end.At({0.8f, 0, 0}).MirroredX());
   site.Barrier({-0.9f, 0, -0.42f}, {0.9f, 0.85f, -0.34f});
-  for (const float x : {-0.45f, 0.45f})
-    seats.push_back(AddStayPoint(site.At({x, 0, 0}), "Bench", poses));
+  // Each seat has its own end of the bench and the room before it, up to the middle.
+  for (const float side : {-1.0f, 1.0f}) {
+    const Standing room = kSeatRoom.Behind(-0.34f).Left(-0.45f).Right(0.92f);
+    seats.push_back(AddStayPoint(
+        site.At({side * 0.45f, 0, 0}), "Bench", poses, "StayPoint",
+        side < 0 ? Standing{{-room.max.x, room.min.y}, {-room.min.x, room.max.y}} : room));
+  }
 }
 
 Object& Toilet(const Site& sitter, std::string tag) {
@@ -67,7 +72,7 @@ Object& Toilet(const Site& sitter, std::string tag) {
   sitter.Add(bowl.Scaled({1, 1, 1.25f}) +
              Block({0.42f, 0.85f, 0.2f}, kWhite, 0.03f).At({0, 0, -0.34f}) +
              Box({0.08f, 0.03f, 0.04f}, kSilver).At({0.13f, 0.76f, -0.22f}));
-  return AddStayPoint(sitter, "Toilet", {Stay::IsSit}, std::move(tag));
+  return AddStayPoint(sitter, "Toilet", {Stay::IsSit}, std::move(tag), kSeatRoom.Behind(-0.44f));
 }
 
 void WashBasin(const Site& wall) {

@@ -9,6 +9,9 @@ namespace town {
 namespace {
 
 constexpr float kWireHeight = 8.2f;
+// How far a walker's hands swing out ahead of her body: a mast is solid this much wider than it
+// is seen, so that no arm goes through it.
+constexpr float kArmsReach = 0.12f;
 
 Shape Mast(float radius, float height, Color color) {
   return Lathe({{radius, -0.05f}, {radius * 0.75f, height}, {0, height}}, color, 6);
@@ -28,7 +31,7 @@ void UtilityPole(const Site& site, bool transformer) {
   site.Detail(
       sleeve +
       Block({0.07f, 0.14f, 0.07f}, kWhite).At({0, kWireHeight - 0.1f, 0}).Row(2, {1.5f, 0, 0}));
-  site.Post(0.15f, 9);
+  site.Post(0.17f + kArmsReach, 9);
   site.Lamp({1.5f, 4.6f, 0}, 11);
 }
 
@@ -83,7 +86,7 @@ void StreetLamp(const Site& site, bool banners) {
   site.Detail(Cone(0.15f, 0.1f, 0.8f, kPine, 6) +
               Cone(0.17f, 0.03f, 0.12f, kPine, 6).At({0.52f, 4, 0}).MirroredX());
   if (banners) site.Blade({"さくら通り", kPink, kWhite}, {0.33f, 2.95f, 0}, {0.42f, 1.3f}, 0.02f);
-  site.Post(0.1f, 4);
+  site.Post(0.08f + kArmsReach, 4);
   site.Lamp({0, 3.6f, 0}, 10);
 }
 
@@ -97,7 +100,7 @@ void TrafficSignal(const Site& site) {
   site.Detail(Box({0.34f, 0.66f, 0.2f}, kWhite).At({0.28f, 2.7f, 0}) +
               Panel({0.24f, 0.24f}, kWine).At({0.28f, 2.86f, -0.105f}) +
               Panel({0.24f, 0.24f}, kTeal).Glowing().At({0.28f, 2.55f, -0.105f}));
-  site.Post(0.1f, 5);
+  site.Post(0.1f + kArmsReach, 5);
 }
 
 void RoadSign(const Site& site, const Sign& sign) {
@@ -110,7 +113,7 @@ void RoadSign(const Site& site, const Sign& sign) {
                                  {.size = 36, .color = kNavy, .bold = true, .maxLength = 46});
                      }};
   site.Show(face, {0, 2.6f, -0.08f}, {0.42f, 0.35f});
-  site.Post(0.05f, 2.5f);
+  site.Post(0.04f + kArmsReach, 2.5f);
 }
 
 void FingerPost(const Site& site, const std::vector<Pointer>& pointers) {
