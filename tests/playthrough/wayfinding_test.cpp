@@ -243,4 +243,37 @@ TEST(Wayfinding, PostsReadFromBothSides) {
   }
 }
 
+/// Whoever walks straight at a front door from across the pavement is let in, the step and the
+/// mat before it tripping nobody, and the door is seen from there.
+TEST(Wayfinding, EveryShopAndTheHomeIsWalkedIntoStraightFromTheStreet) {
+  const std::pair<plan::Lot, const char*> lots[] = {{plan::kPlayerHome, "home"},
+                                                    {plan::kHairSalon, "hair_salon"},
+                                                    {plan::kDrugStore, "drug_store"},
+                                                    {plan::kConvenienceStore, "convenience_store"},
+                                                    {plan::kBurgerShop, "burger_shop"},
+                                                    {plan::kCafe, "cafe"},
+                                                    {plan::kBoutique, "boutique"},
+                                                    {plan::kSushiBar, "sushi_bar"},
+                                                    {plan::kDiner, "diner"},
+                                                    {plan::kRamenBar, "ramen_bar"},
+                                                    {plan::kPoliceBox, "police_box"}};
+  Playtest game;
+  game.StartNewGame();
+  for (const auto& [lot, name] : lots) {
+    const Vec3 inwards = lot.front.Rotation() * kForward;
+    game.ArrangePlayerAt(lot.ToWorld({lot.doorX, 0, -5}), lot.front.yaw);
+    const auto inside = [&] {
+      return glm::dot(game.PlayerObject().Position() - lot.front.position, inwards) > 1.5f;
+    };
+    game.StickTowards(inwards);
+    EXPECT_TRUE(game.Happens(inside, 6)) << "the " << name << " is not walked into";
+    game.Stick({});
+  }
+  for (const auto& [lot, name] : lots) {
+    game.ArrangeView(lot.ToWorld({lot.doorX + 2, kEyeHeight, -6.5f}),
+                     lot.ToWorld({lot.doorX, 1.5f, 0}));
+    game.Shot(fmt::format("door_of_the_{}", name));
+  }
+}
+
 }  // namespace
