@@ -24,40 +24,25 @@ Shape LeafPane(Color color) {
   return Panel({kLeafWidth, kDoorHeight}, color).At({0, kDoorHeight / 2, 0});
 }
 
-/// A bar to pull by, upright beside the edge where the leaves meet.
+/// A bar to pull by, upright beside the edge where the leaves meet, through to the other side.
 Shape Handle(float side, float depth) {
-  return Block({0.04f, 0.7f, 0.04f}, kSilver)
-      .At({-side * (kLeafWidth / 2 - 0.16f), 0.75f, depth})
-      .MirroredZ();
-}
-
-/// The band across the glass that says it is a door and that it opens by itself.
-Shape Sticker(const Site& doorway) {
-  const Picture picture{"door sticker", {128, 20}, [](Drawing& d) {
-                          d.Fill(kNavy).Text(
-                              "自動ドア  AUTO DOOR", {64, 10},
-                              {.size = 13, .color = kWhite, .bold = true, .maxLength = 120});
-                        }};
-  return doorway.Print(picture, {kLeafWidth - 0.14f, 0.12f}).At({0, 1.2f, -0.012f});
+  return Block({0.04f, 0.7f, depth}, kSilver).At({-side * (kLeafWidth / 2 - 0.16f), 0.75f, 0});
 }
 
 /// Leaves have no colliders: one that shuts behind a first visitor must not stop a second.
 Object& SlidingLeaf(const Site& doorway, float side, DoorStyle style) {
   // Dark frames and bright handles, so that the leaves stand out from the shop windows beside them.
   const Shape frame = style == DoorStyle::kGlazed
-                          ? LeafFrame(kCharcoal, 0.2f) + Handle(side, 0.045f)
+                          ? LeafFrame(kCharcoal, 0.2f) + Handle(side, 0.12f)
                           : LeafFrame(kWood, 0.7f) +
                                 Block({0.03f, kDoorHeight, 0.03f}, kWood).Row(5, {0.18f, 0, 0}) +
                                 Panel({kLeafWidth, kDoorHeight}, kCream)
                                     .At({0, kDoorHeight / 2, 0})
                                     .TwoSided()
                                     .Glowing() +
-                                Handle(side, 0.03f).Painted(kDarkWood);
+                                Handle(side, 0.09f).Painted(kDarkWood);
   Object& leaf = doorway.Prop("Leaf", frame, {side * kLeafWidth / 2, 0, kWallThickness / 2});
-  if (style == DoorStyle::kGlazed) {
-    doorway.Dress(leaf, Sticker(doorway), kPrinted);
-    doorway.Dress(leaf, LeafPane(kGlass.WithAlpha(0.45f)), kPane);
-  }
+  if (style == DoorStyle::kGlazed) doorway.Dress(leaf, LeafPane(kGlass.WithAlpha(0.45f)), kPane);
   return leaf;
 }
 

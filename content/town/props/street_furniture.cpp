@@ -143,10 +143,6 @@ void FingerPost(const Site& site, const std::vector<Pointer>& pointers) {
                              {kLength - kTip, kHeight / 2},
                              {0.06f, kHeight / 2}},
                             0.04f, kNavy);
-  const Shape rim = Extrude({{kLength - kTip - 0.06f, -kHeight / 2 + 0.03f},
-                             {kLength - 0.05f, 0},
-                             {kLength - kTip - 0.06f, kHeight / 2 - 0.03f}},
-                            0.05f, kWhite);
   const Vec2 face{kLength - kTip - 0.12f, kHeight - 0.06f};
   std::vector<float> yaws;
   for (const Pointer& pointer : pointers) yaws.push_back(pointer.yaw);
@@ -163,7 +159,7 @@ void FingerPost(const Site& site, const std::vector<Pointer>& pointers) {
                                     {.size = 38, .color = kWhite, .bold = true, .maxLength = 292});
                         }};
     const Site along = site.At({0, FingerArms::Height(levels[i]), 0}, pointer.yaw - 90);
-    along.Add(arm + rim + Box({0.14f, 0.07f, 0.14f}, kWhite).At({0, -0.035f, 0}));
+    along.Add(arm + Box({0.14f, 0.07f, 0.14f}, kWhite).At({0, -0.035f, 0}));
     // Each side has its own print, turned rather than mirrored, so both read left to right.
     along.Add(along.Print(words, face).At({0, 0, -0.025f}).Around(2).At({0.08f + face.x / 2, 0, 0}),
               kPrinted);
