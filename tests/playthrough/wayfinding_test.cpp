@@ -229,7 +229,7 @@ TEST(Wayfinding, PostsReadFromBothSides) {
   Playtest game;
   game.StartNewGame();
   const std::pair<Vec3, const char*> posts[] = {{plan::kHomeCornerPost, "home_corner"},
-                                                {plan::kAvenuePost, "avenue"},
+                                                {plan::kSouthWestPost, "south_west"},
                                                 {plan::kStationBackPost, "station_back"}};
   for (const auto& [post, name] : posts) {
     for (const float side : {0.0f, 180.0f}) {
