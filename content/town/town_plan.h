@@ -190,13 +190,13 @@ enum class Destination { kCollege, kShoppingStreet, kStation, kPark, kDocks, kHo
 constexpr Vec3 Whereabouts(Destination place) {
   switch (place) {
     case Destination::kCollege:
-      return kCollegeGate.position;
+      return kCollegeGate.position + Vec3(0, 0, 5);  // just inside the gate
     case Destination::kShoppingStreet:
       return {-30, 0, 0};
     case Destination::kStation:
       return kStation.Doorstep().position;
     case Destination::kPark:
-      return kParkGate.position;
+      return kParkGate.position + Vec3(5, 0, 0);  // just inside the gate
     case Destination::kDocks:
       return {40.5f, 0, -76};
     case Destination::kHomes:
@@ -206,8 +206,9 @@ constexpr Vec3 Whereabouts(Destination place) {
 }
 
 /// One arm of a finger post, pointing the way that a walker sets off from the post (0 north, 90
-/// east). Arms of the same post share its position. The posts stand against walls and on the
-/// backs of pavements, and nothing solid comes of them.
+/// east). Arms of the same post share its position. The posts stand against walls, on the backs
+/// of pavements and beside gates, and nothing solid comes of them. From the player's door a walker
+/// always has the next post in sight, whichever district it makes for.
 struct Finger {
   Vec3 post;
   Destination to;
@@ -215,11 +216,21 @@ struct Finger {
 };
 inline constexpr Vec3 kHomeCornerPost{-71.75f, 0, 4.7f};
 inline constexpr Vec3 kNorthWestPost{-71.6f, 0, 47.8f};
-inline constexpr Vec3 kCollegeWallPost{-34, 0, 52.6f};
-inline constexpr Vec3 kStreetWestPost{-54.6f, 0, 7.3f};
-inline constexpr Vec3 kAvenuePost{5.7f, 0, 7.2f};
+inline constexpr Vec3 kCollegeWallPost{-40, 0, 52.6f};
+inline constexpr Vec3 kCollegeGatePost{-2.9f, 0, 51.6f};
+inline constexpr Vec3 kStreetWestPost{-56, 0, 6.8f};
+inline constexpr Vec3 kDrugStorePost{-20.6f, 0, 7.3f};
+inline constexpr Vec3 kAvenuePost{-5.7f, 0, 7.2f};
+inline constexpr Vec3 kCafePost{25.3f, 0, 5};
+inline constexpr Vec3 kStreetEastPost{56, 0, 6.8f};
+inline constexpr Vec3 kParkGatePost{70.8f, 0, -1.6f};
 inline constexpr Vec3 kStationSquarePost{-6.9f, 0, -20.6f};
-inline constexpr std::array<Finger, 19> kFingers{{
+inline constexpr Vec3 kHomeLanePost{-71.8f, 0, -18.4f};
+inline constexpr Vec3 kSouthWestPost{-70, 0, -60};
+inline constexpr Vec3 kSeaLanePost{-26.4f, 0, -63.2f};
+inline constexpr Vec3 kStationBackPost{-2.8f, 0, -63.3f};
+inline constexpr Vec3 kDockRoadPost{35.3f, 0, -63.4f};
+inline constexpr std::array<Finger, 41> kFingers{{
     {kHomeCornerPost, Destination::kCollege, 0},
     {kHomeCornerPost, Destination::kShoppingStreet, 90},
     {kHomeCornerPost, Destination::kPark, 90},
@@ -228,17 +239,39 @@ inline constexpr std::array<Finger, 19> kFingers{{
     {kNorthWestPost, Destination::kHomes, 180},
     {kCollegeWallPost, Destination::kCollege, 90},
     {kCollegeWallPost, Destination::kHomes, 270},
+    {kCollegeGatePost, Destination::kCollege, 0},
+    {kCollegeGatePost, Destination::kHomes, 270},
     {kStreetWestPost, Destination::kCollege, 0},
-    {kStreetWestPost, Destination::kStation, 90},
+    {kStreetWestPost, Destination::kShoppingStreet, 90},
     {kStreetWestPost, Destination::kPark, 90},
     {kStreetWestPost, Destination::kHomes, 270},
+    {kDrugStorePost, Destination::kPark, 90},
+    {kDrugStorePost, Destination::kHomes, 270},
     {kAvenuePost, Destination::kCollege, 0},
     {kAvenuePost, Destination::kStation, 180},
     {kAvenuePost, Destination::kPark, 90},
     {kAvenuePost, Destination::kHomes, 270},
+    {kCafePost, Destination::kPark, 90},
+    {kCafePost, Destination::kHomes, 270},
+    {kStreetEastPost, Destination::kCollege, 0},
+    {kStreetEastPost, Destination::kPark, 90},
+    {kStreetEastPost, Destination::kHomes, 270},
+    {kParkGatePost, Destination::kPark, 90},
+    {kParkGatePost, Destination::kHomes, 235},
     {kStationSquarePost, Destination::kCollege, 0},
     {kStationSquarePost, Destination::kDocks, 180},
     {kStationSquarePost, Destination::kHomes, 300},
+    {kHomeLanePost, Destination::kDocks, 180},
+    {kHomeLanePost, Destination::kHomes, 0},
+    {kSouthWestPost, Destination::kDocks, 90},
+    {kSouthWestPost, Destination::kHomes, 0},
+    {kSeaLanePost, Destination::kDocks, 90},
+    {kSeaLanePost, Destination::kHomes, 270},
+    {kStationBackPost, Destination::kStation, 0},
+    {kStationBackPost, Destination::kDocks, 90},
+    {kStationBackPost, Destination::kHomes, 270},
+    {kDockRoadPost, Destination::kDocks, 180},
+    {kDockRoadPost, Destination::kHomes, 270},
 }};
 
 /// Where people flee to and where a warp leads, by district: homes, college, shopping street,

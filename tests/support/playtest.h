@@ -120,6 +120,9 @@ class Playtest {
   void ArrangeTime(int hour, int minute = 0);
   void ArrangeItem(const std::string& itemId);
   void ArrangeWindow(int width, int height);
+  /// Takes the view off the player and holds it still, to look at something from where no follow
+  /// camera goes.
+  void ArrangeView(Vec3 from, Vec3 at);
 
   /// Ends the test as whatever cannot be done does.
   [[noreturn]] void Fail(const std::string& why) const;

@@ -139,6 +139,12 @@ void Playtest::ArrangePlayerNear(Ref<Object> object, float distance) {
   ArrangePlayerAt(*ground, YawOf(object->Position() - *ground));
 }
 
+void Playtest::ArrangeView(Vec3 from, Vec3 at) {
+  kThirdPersonCamera::instance()->SetEnabled(false);
+  Camera::Main()->Owner().SetPose(from, LookRotation(at - from));
+  Frames(2);
+}
+
 void Playtest::ArrangeMoney(int yen) { StatusManager::money.SetValue(yen); }
 
 void Playtest::ArrangeTime(int hour, int minute) {

@@ -154,6 +154,7 @@ Site BuildPlayerHome(const Site& world) {
                          .right = {Window(3, 2.4f)},
                          .seenFrom = 10});
   HingedDoor(front, kFrontDoorWidth, kWood);
+  Entrance(front, kFrontDoorWidth, kDarkWood);
   const Color tiles = Lerp(kBrick, kRed, 0.3f);
   const Site upper = front.At({0, size.y + kWallThickness, 0});
   Build(upper, Storeys{{size.x, 2.7f, size.z}, kWhite});

@@ -109,7 +109,7 @@ Pointer PointerTo(const plan::Finger& finger) {
     case kStation:
       return {"まちなか駅", "Station", finger.yaw};
     case kPark:
-      return {"みどり公園", "Park", finger.yaw};
+      return {"公園・神社", "Park & shrine", finger.yaw};
     case kDocks:
       return {"まちなか港", "Docks", finger.yaw};
     case kHomes:

@@ -40,7 +40,8 @@ Shop OpenShop(const Site& world, const plan::Lot& lot, Shell shell, float sill,
   }
   const Site front = world.At(lot.front);
   SlidingDoor(front.At({lot.doorX, 0, 0}), door);
-  front.Detail(Tile({2, 0.9f}, shell.dado.Shaded(0.7f)).At({lot.doorX, 0.002f, -0.6f}));
+  ShopEntrance(front.At({lot.doorX, 0, 0}), kDoorWidth,
+               door == DoorStyle::kGlazed ? kCharcoal : kDarkWood);
   return {front, Build(front, shell), lot.size};
 }
 

@@ -24,19 +24,25 @@ Shape LeafPane(Color color) {
   return Panel({kLeafWidth, kDoorHeight}, color).At({0, kDoorHeight / 2, 0});
 }
 
+/// A bar to pull by, upright beside the edge where the leaves meet, through to the other side.
+Shape Handle(float side, float depth) {
+  return Block({0.04f, 0.7f, depth}, kSilver).At({-side * (kLeafWidth / 2 - 0.16f), 0.75f, 0});
+}
+
 /// Leaves have no colliders: one that shuts behind a first visitor must not stop a second.
 Object& SlidingLeaf(const Site& doorway, float side, DoorStyle style) {
+  // Dark frames and bright handles, so that the leaves stand out from the shop windows beside them.
   const Shape frame = style == DoorStyle::kGlazed
-                          ? LeafFrame(kSilver, 0.14f) +
-                                Box({kLeafWidth - 0.1f, 0.09f, 0.02f}, kSky).At({0, 1.1f, 0})
+                          ? LeafFrame(kCharcoal, 0.2f) + Handle(side, 0.12f)
                           : LeafFrame(kWood, 0.7f) +
                                 Block({0.03f, kDoorHeight, 0.03f}, kWood).Row(5, {0.18f, 0, 0}) +
                                 Panel({kLeafWidth, kDoorHeight}, kCream)
                                     .At({0, kDoorHeight / 2, 0})
                                     .TwoSided()
-                                    .Glowing();
+                                    .Glowing() +
+                                Handle(side, 0.09f).Painted(kDarkWood);
   Object& leaf = doorway.Prop("Leaf", frame, {side * kLeafWidth / 2, 0, kWallThickness / 2});
-  if (style == DoorStyle::kGlazed) doorway.Dress(leaf, LeafPane(kGlass.WithAlpha(0.3f)), kPane);
+  if (style == DoorStyle::kGlazed) doorway.Dress(leaf, LeafPane(kGlass.WithAlpha(0.45f)), kPane);
   return leaf;
 }
 
@@ -71,6 +77,30 @@ void SlidingDoor(const Site& doorway, DoorStyle style) {
   door.openMax = kLeafWidth - 0.05f;
   door.speed = 8;
   Doors(doorway).autoDoors.push_back(door);
+}
+
+void Entrance(const Site& doorway, float width, Color frame) {
+  const float half = width / 2 + 0.12f;
+  // The surround stands proud of the wall on the street side.
+  doorway.Add(Block({0.16f, kDoorHeight + 0.16f, 0.08f}, frame).At({half, 0, -0.04f}).MirroredX() +
+              Block({2 * half + 0.16f, 0.16f, 0.08f}, frame).At({0, kDoorHeight, -0.04f}));
+  // A low step with a mat on it, in colours that the pavement never has.
+  doorway.Add(Block({2 * half + 0.3f, 0.05f, 1}, kStone).DarkenedBelow().At({0, 0, -0.5f}) +
+              Tile({width - 0.2f, 0.8f}, kNavy.Shaded(0.8f)).At({0, 0.053f, -0.5f}) +
+              Tile({width - 0.5f, 0.55f}, kTeal.Shaded(0.7f)).At({0, 0.056f, -0.5f}));
+}
+
+void ShopEntrance(const Site& doorway, float width, Color frame) {
+  Entrance(doorway, width, frame);
+  const Picture welcome{"entrance lamp", {160, 36}, [](Drawing& d) {
+                          d.Fill(kLamp)
+                              .Text("いらっしゃいませ", {80, 12},
+                                    {.size = 15, .color = kInk, .bold = true, .maxLength = 150})
+                              .Text("WELCOME", {80, 28},
+                                    {.size = 15, .color = kInk, .bold = true, .maxLength = 150});
+                        }};
+  doorway.Add(doorway.Print(welcome, {0.9f, 0.2f}).Glowing().At({0, kDoorHeight + 0.3f, -0.09f}),
+              kPrinted);
 }
 
 void HingedDoor(const Site& doorway, float width, Color color) {

@@ -116,29 +116,55 @@ void RoadSign(const Site& site, const Sign& sign) {
   site.Post(0.04f + kArmsReach, 2.5f);
 }
 
+std::vector<int> FingerArms::Levels(const std::vector<float>& yaws) {
+  constexpr float kApart = 60;  // degrees between arms of one level
+  std::vector<int> levels;
+  for (size_t i = 0; i < yaws.size(); ++i) {
+    int level = 0;
+    const auto crowded = [&](int at) {
+      for (size_t j = 0; j < i; ++j) {
+        if (levels[j] == at && std::abs(std::remainder(yaws[i] - yaws[j], 360.0f)) < kApart)
+          return true;
+      }
+      return false;
+    };
+    while (crowded(level)) ++level;
+    levels.push_back(level);
+  }
+  return levels;
+}
+
 void FingerPost(const Site& site, const std::vector<Pointer>& pointers) {
-  constexpr float kLength = 1.4f, kHeight = 0.36f, kTip = 0.2f, kFirst = 3.1f;
-  const float top = kFirst + 0.2f;
-  site.Add(Mast(0.055f, top, kWhite) + Cone(0.07f, 0, 0.1f, kNavy, 6).At({0, top, 0}));
+  // The arms are high enough to walk under, and low enough that the top bar of the screen does not
+  // hide them from a walker who comes towards the post.
+  constexpr float kLength = FingerArms::kLength, kHeight = FingerArms::kHeight, kTip = 0.24f;
+  const float top = FingerArms::Height(0) + 0.3f;
+  site.Add(Mast(0.06f, top, kWhite) + Cone(0.08f, 0, 0.12f, kNavy, 6).At({0, top, 0}));
   const Shape arm = Extrude({{0.06f, -kHeight / 2},
                              {kLength - kTip, -kHeight / 2},
                              {kLength, 0},
                              {kLength - kTip, kHeight / 2},
                              {0.06f, kHeight / 2}},
-                            0.035f, kNavy);
-  const Vec2 face{kLength - kTip - 0.1f, kHeight - 0.06f};
+                            0.04f, kNavy);
+  const Vec2 face{kLength - kTip - 0.12f, kHeight - 0.06f};
+  std::vector<float> yaws;
+  for (const Pointer& pointer : pointers) yaws.push_back(pointer.yaw);
+  const std::vector<int> levels = FingerArms::Levels(yaws);
   for (size_t i = 0; i < pointers.size(); ++i) {
     const Pointer& pointer = pointers[i];
-    const Picture words{std::string("finger ") + pointer.english, {220, 64}, [&](Drawing& d) {
+    // The English is lettered larger than the Japanese, since Latin letters of the same size look
+    // smaller, so that each reads as easily as the other.
+    const Picture words{std::string("finger ") + pointer.english, {304, 88}, [&](Drawing& d) {
                           d.Fill(kNavy)
-                              .Text(pointer.japanese, {110, 24},
-                                    {.size = 32, .color = kWhite, .bold = true, .maxLength = 206})
-                              .Text(pointer.english, {110, 51},
-                                    {.size = 20, .color = kWhite, .bold = true, .maxLength = 206});
+                              .Text(pointer.japanese, {152, 25},
+                                    {.size = 36, .color = kWhite, .bold = true, .maxLength = 292})
+                              .Text(pointer.english, {152, 64},
+                                    {.size = 38, .color = kWhite, .bold = true, .maxLength = 292});
                         }};
-    const Site along = site.At({0, kFirst - 0.4f * static_cast<float>(i), 0}, pointer.yaw - 90);
-    along.Add(arm + Box({0.12f, 0.06f, 0.12f}, kWhite).At({0, -0.03f, 0}));
-    along.Add(along.Print(words, face).At({0, 0, -0.02f}).Around(2).At({0.08f + face.x / 2, 0, 0}),
+    const Site along = site.At({0, FingerArms::Height(levels[i]), 0}, pointer.yaw - 90);
+    along.Add(arm + Box({0.14f, 0.07f, 0.14f}, kWhite).At({0, -0.035f, 0}));
+    // Each side has its own print, turned rather than mirrored, so both read left to right.
+    along.Add(along.Print(words, face).At({0, 0, -0.025f}).Around(2).At({0.08f + face.x / 2, 0, 0}),
               kPrinted);
   }
 }
