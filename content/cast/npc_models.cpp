@@ -73,7 +73,7 @@ void AddBody(NpcBehaviour& npc) {
 void AddSenses(NpcBehaviour& npc) {
   Object& root = npc.Owner();
   npc.triggerCollider = AddSense(root, kTalkRange);
-  npc.dot = AddDisabled<Dot>(root);
+  npc.dot = root.Add<Dot>();
   npc.dot->lookAtIK = root.Add<LookAtIk>();
   root.Add<LookAtController>();
 
