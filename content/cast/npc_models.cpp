@@ -1,12 +1,14 @@
 #include "avatar/look/dot.h"
 #include "avatar/look/look_at_controller.h"
 #include "avatar/parts/parts_config.h"
+#include "combat/body/ragdoll_manager.h"
 #include "content/cast/cast.h"
 #include "content/cast/roster.h"
 #include "content/clips/controllers.h"
 #include "content/combat/fighters.h"
 #include "content/people/figure.h"
 #include "content/scenes/scenes.h"
+#include "foundation/map/became_visible.h"
 #include "interface/labels/operation_text.h"
 #include "npc/behaviour/npc_behaviour.h"
 #include "npc/modes/npc_action.h"
@@ -73,7 +75,7 @@ void AddBody(NpcBehaviour& npc) {
 void AddSenses(NpcBehaviour& npc) {
   Object& root = npc.Owner();
   npc.triggerCollider = AddSense(root, kTalkRange);
-  npc.dot = AddDisabled<Dot>(root);
+  npc.dot = root.Add<Dot>();
   npc.dot->lookAtIK = root.Add<LookAtIk>();
   root.Add<LookAtController>();
 
@@ -111,6 +113,15 @@ void AddModes(NpcBehaviour& npc) {
   room.room->SetEnabled(false);
 }
 
+/// Unseen, a townsperson's clips rest. The face tells: it is worn whatever the clothes, which
+/// may hide the body's own renderer. Nothing under the figure may be hidden with it, since its
+/// senses and its room among others go on working unseen.
+void AddSightSwitch(Object& root) {
+  auto& sight = root.Get<PartsConfig>()->meshRenderFace->Add<BecameVisible>();
+  sight.animator = root.Get<Animator>();
+  root.Get<RagdollManager>()->becameVisible = sight;
+}
+
 void BuildNpcModel(Object& root, Model model) {
   const bool hasOutfits = model <= Model::NPC_TAICHI;
   BuildFigure(root, cast::CharaTypeOf(model),
@@ -123,6 +134,7 @@ void BuildNpcModel(Object& root, Model model) {
   AddSenses(npc);
   AddModes(npc);
   FitNpcForCombat(root);
+  AddSightSwitch(root);
   // The loader copies no such component from a template, so the fortune teller has her own model.
   if (model == Model::NPC_AOI) root.Add<Omikuji>();
 }

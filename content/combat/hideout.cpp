@@ -11,6 +11,7 @@
 #include "content/modelling/primitives.h"
 #include "content/palette.h"
 #include "content/town/town_plan.h"
+#include "foundation/map/culling_manager.h"
 #include "npc/spawners/town_spawners.h"
 #include "platform/assets/assets.h"
 #include "platform/kits/destructible/destructible.h"
@@ -146,11 +147,18 @@ void AddHideout(Object& manager) {
   PostGunman(plan::kWarehouses[1], {5, 0, 16});
 
   for (const plan::Spot& spot : kBarriers) AddBarrier(spot);
+  // They lie still until somebody comes into the yard.
   for (const Vec3 place : kCrates) {
-    Assets::Template("Breakable/Crate")->Copy(place, Euler(0, place.x * 3, 0));
+    Assets::Template("Breakable/Crate")
+        ->Copy(place, Euler(0, place.x * 3, 0))
+        .Add<MapTriggerObject>();
   }
   for (const Vec3 place : {Vec3(48.5f, 0.05f, -89), {49.2f, 0.05f, -88.4f}}) {
-    Assets::Template("OBJECT_Plank")->Copy(place, Euler(0, place.x * 40, 90));
+    Assets::Template("OBJECT_Plank")
+        ->Copy(place, Euler(0, place.x * 40, 90))
+        .Add<MapTriggerObject>();
   }
-  for (const Vec3 place : kDrums) Assets::Template("Breakable/Drum")->Copy(place, {});
+  for (const Vec3 place : kDrums) {
+    Assets::Template("Breakable/Drum")->Copy(place, {}).Add<MapTriggerObject>();
+  }
 }

@@ -2,6 +2,7 @@
 
 #include "content/items/items.h"
 #include "content/town/town_plan.h"
+#include "foundation/map/culling_manager.h"
 #include "foundation/records/item_data.h"
 #include "platform/assets/assets.h"
 #include "platform/physics/rigid_body.h"
@@ -46,10 +47,12 @@ void AddFind(ItemManager& table, const Find& find) {
   table.colliderCenter.push_back(bounds.Center());
 }
 
+/// It moves only while somebody is in its part of the town.
 Object& Leave(const std::string& key, const char* name, Vec3 position, Vec3 euler) {
   Object& thing = Assets::Template(key)->Copy();
   thing.SetName(name);
   thing.SetPose(position, Euler(euler));
+  thing.Add<MapTriggerObject>();
   return thing;
 }
 
@@ -60,10 +63,11 @@ void AddLooseThings(Object& gameManager) {
   table.missionsNeeded = 0;
   for (const Find& find : kFinds) AddFind(table, find);
 
-  // It is stuck in the lawn until somebody pulls it out.
-  Leave("OBJECT_Shovel", "Shovel", plan::kShovel.position + kUp * 0.68f, {172, 90, 0})
-      .Get<RigidBody>()
-      ->SetKinematic(true);
+  // It is stuck in the lawn until somebody pulls it out, and no one's coming frees it.
+  Object& shovel =
+      Leave("OBJECT_Shovel", "Shovel", plan::kShovel.position + kUp * 0.68f, {172, 90, 0});
+  shovel.Get<RigidBody>()->SetKinematic(true);
+  shovel.Get<MapTriggerObject>()->ignore = true;
   Leave("OBJECT_Ball", "Ball", plan::kBall.position + kUp * 0.2f, {});
   Leave(SchoolBagKey(3), "SchoolBag", plan::kPlayerHome.ToWorld({-1.7f, 0.3f, 0.6f}), {0, 90, 0});
 }

@@ -44,7 +44,7 @@ void AddAnimation(Object& player) {
   const bool man = player.Get<NetworkPlayer>()->sex == NetworkPlayer::Sex::MALE;
   AddAnimator(player, man ? controllers::kMan : controllers::kWoman).alwaysPose = true;
   AddDisabled<FullBodyIk>(player);
-  AddDisabled<Dot>(player).lookAtIK = player.Add<LookAtIk>();
+  player.Add<Dot>().lookAtIK = player.Add<LookAtIk>();
 }
 
 void AddMovement(Object& player) {

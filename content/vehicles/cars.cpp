@@ -20,6 +20,9 @@ void AddHull(Object& car, const CarStyle& style) {
       PhysicsMaterial{"Paint", 0.1f, PhysicsMaterial::Combine::kMinimum, 0.1f});
   Object& hull = car.AddChild("Hull");
   hull.SetLayer(Layer::Zarn);
+  // Whoever drives it, the part of the town that it comes into wakes, lest the things lying there
+  // stop it like posts.
+  hull.SetTag("AICar");
   const auto addBox = [&](float width, float bottom, float top, float rear, float front) {
     auto& box = hull.Add<BoxCollider>(Vec3(width, top - bottom, front - rear),
                                       Vec3(0, bottom + top, rear + front) / 2.0f);

@@ -2,6 +2,7 @@
 
 #include <set>
 
+#include "avatar/look/dot.h"
 #include "content/cast/cast.h"
 #include "content/content.h"
 #include "content/scenes/scenes.h"
@@ -11,6 +12,7 @@
 #include "npc/population/npc_data_load.h"
 #include "npc/population/npc_manager.h"
 #include "npc/talk/talk_list.h"
+#include "platform/animation/animator.h"
 #include "platform/assets/assets.h"
 #include "tests/support/studio.h"
 
@@ -50,6 +52,35 @@ TEST(Cast, EverybodyHasANameANumberAndALookOfTheirOwn) {
   EXPECT_EQ(looks.size(), 60u);
   EXPECT_EQ(models.size(), 9u);
   EXPECT_EQ(fortuneTellers, 1);
+}
+
+TEST(Cast, ATownspersonRestsUnseenAndLooksWhenFirstAsked) {
+  Studio studio;
+  studio.AddGround();
+  RegisterContent();
+  GameInitial::OnRuntimeMethodLoad();
+  auto& loader = AddDisabled<NpcDataLoad>(Object::Create("Loader"));
+  AddCastTemplates(loader);
+  Object& body = *Assets::Instantiate(NameOf(loader.npcManager.front()->npcModelKey)).Result();
+  body.AddCopyOf(*loader.npcManager.front());
+  const Animator& animator = *body.Get<Animator>();
+
+  const std::pair<Vec3, bool> views[] = {
+      {{0, 1.2f, 3}, true}, {{0, 1.2f, 6}, false}, {{0, 1.2f, -3}, true}, {{6, 1.2f, 4}, false}};
+  for (const auto& [at, seen] : views) {
+    studio.Look({0, 1.2f, 4}, at);
+    studio.Frames(2);
+    EXPECT_EQ(animator.Enabled(), seen) << at.z;
+  }
+
+  studio.Look({0, 1.2f, 4}, {0, 1.2f, 0});
+  Dot& dot = *body.Get<NpcBehaviour>()->dot;
+  Object& someone = Object::Create("Someone");
+  someone.SetPosition(body.Position() + body.Forward() * 2.0f + kUp * 1.4f);
+  dot.target = dot.lookTarget = someone;
+  dot.SetEnabled(true);
+  studio.Frames(2);
+  EXPECT_TRUE(dot.Enabled() && dot.look);
 }
 
 }  // namespace

@@ -1,3 +1,4 @@
+#include "avatar/look/dot.h"
 #include "foundation/records/setup_data.h"
 #include "interface/hud/ui_manager.h"
 #include "npc/talk/talk_list.h"
@@ -73,6 +74,8 @@ TEST_F(ActionModes, SomebodyInReachIsSelectedUntilTheyLeaveOrFall) {
   NpcBehaviour& npc = AddNpc({0, 0, 1});
   EXPECT_EQ(actions->actionMode, Mode::TALKIDLE);
   EXPECT_TRUE(hud->talkButton->Active());
+  Frames();
+  EXPECT_TRUE(actions->dot->look) << "the first one met is looked at";
   npc.Owner().SetPosition({0, 0, 6});
   Frames(3);
   EXPECT_FALSE(actions->col || hud->talkButton->Active());

@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
 #include "content/town/town_plan.h"
+#include "foundation/map/culling_manager.h"
+#include "platform/physics/rigid_body.h"
 #include "player/movement/k_third_person_controller.h"
 #include "tests/support/playtest.h"
 
@@ -42,6 +44,34 @@ TEST(AboutTown, PondAndPoolCanBeSwumInAndWalkedOutOf) {
     game.WalkTo(bank);
     EXPECT_FALSE(Swims(game)) << name;
   }
+}
+
+// The crates and drums of the warehouse yard, the ball in the park and the shovel stuck in the
+// lawn each lie in another part of the town than the player's home.
+TEST(AboutTown, LooseThingsLieStillUntilSomebodyComesToTheirPartOfTown) {
+  Playtest game;
+  game.StartNewGame();
+  std::vector<Ref<Object>> yard = Object::FindAllWithTag("Object");
+  std::erase_if(yard, [](const Ref<Object>& thing) { return !thing->Get<MapTriggerObject>(); });
+  const Ref<Object> ball = Object::Find("Ball");
+  const Ref<Object> shovel = Object::Find("Shovel");
+  ASSERT_TRUE(!yard.empty() && ball && shovel);
+  const auto still = [](const Ref<Object>& thing) {
+    return thing->Get<RigidBody>()->IsKinematic();
+  };
+  const auto yardStill = [&] { return std::ranges::all_of(yard, still); };
+  const auto yardFree = [&] { return std::ranges::none_of(yard, still); };
+  EXPECT_TRUE(yardStill() && still(ball));
+
+  game.ArrangePlayerNear(ball, 3);
+  game.Wait(0.5f);
+  EXPECT_TRUE(yardStill() && !still(ball));
+  game.ArrangePlayerNear(yard.front(), 3);
+  game.Wait(0.5f);
+  EXPECT_TRUE(yardFree() && still(ball));
+  game.ArrangePlayerNear(shovel, 3);
+  game.Wait(0.5f);
+  EXPECT_TRUE(yardStill() && still(shovel));
 }
 
 }  // namespace
