@@ -57,6 +57,8 @@ FocusType kThirdPersonInput::FocusForState() const {
 void kThirdPersonInput::ChangeFocus() {
   if (!tpCamera) return;
   tpCamera->mayCrane = focusSelectedValue.Value() != FocusType::AIM;
+  tpCamera->mayTurnAside =
+      tpCamera->mayCrane && actionHandler->isStayName != StayPoint::AnimName::None;
   tpCamera->lookDown = focusSelectedValue.Value() == FocusType::DEAD;
   for (const FocusList& focus : tpCamera->focusList) {
     if (focus.focusType != focusSelectedValue.Value()) continue;
