@@ -44,7 +44,8 @@ class ViewWatch {
 
   void Check() {
     const Camera& camera = *Camera::Main();
-    const Vec3 eye = camera.Owner().Position();
+    // As it is drawn, between the steps in which it moves.
+    const Vec3 eye = camera.Owner().DrawnMatrix()[3];
     Animator& body = *Player<Animator>();
     const Vec3 head = body.BoneObject(Bone::Head)->Position() + kUp * 0.08f;
     const float lookingDown = Degrees(std::asin(-camera.Owner().Forward().y));
@@ -102,16 +103,11 @@ void LookAbout(Playtest& game) {
   }
 }
 
-void Backs(Playtest& game, float seconds) {
-  game.Stick({0, -1}, seconds);
-  game.Stick({});
-  game.Wait(0.3f);
-}
-
 TEST(CameraView, InTheSmallRoomsSheAndTheRoomStayInView) {
   Playtest game;
   game.StartNewGame();
   ViewWatch watch(game);
+  const plan::Lot& home = plan::kPlayerHome;
   const plan::Lot& sushi = plan::kSushiBar;
   const struct {
     const char* name;
@@ -122,12 +118,17 @@ TEST(CameraView, InTheSmallRoomsSheAndTheRoomStayInView) {
       {"toilet", "Toilet", {}, 0},
       {"shower", "Shower_Base", {}, 0},
       {"bath", "Bath", {}, 0},
+      {"sushi_register", "Register", sushi.ToWorld({0, 0, 2}), 0},
+      // In the middle of each, turned round to go out again.
+      {"toilet_standing", nullptr, home.ToWorld({0.3f, 0, 8.6f}), home.front.yaw + 180},
+      {"bathroom_standing", nullptr, home.ToWorld({3.9f, 0, 8.6f}), home.front.yaw + 180},
       {"sushi_behind_counter", nullptr, sushi.ToWorld({-1, 0, sushi.size.z - 1.5f}),
        sushi.front.yaw + 90},
   };
   for (const auto& place : places) {
     SCOPED_TRACE(place.name);
     if (place.stay) {
+      if (place.at != Vec3()) game.ArrangePlayerAt(place.at);
       Use(game, place.stay);
     } else {
       game.ArrangePlayerAt(place.at, place.yaw);
@@ -136,9 +137,9 @@ TEST(CameraView, InTheSmallRoomsSheAndTheRoomStayInView) {
     const Object& player = game.PlayerObject();
     game.LookAt(player.Position() + Flat(player.Forward()) * 30.0f + kUp * 1.2f);
     game.Wait(1);
-    // Seated she is watched while the view settles; standing, while she looks about and steps back.
+    // Seated she is watched while the view settles; standing, while she looks about.
     const std::string faults = watch.During([&] {
-      if (!place.stay) LookAbout(game), Backs(game, 0.4f);
+      if (!place.stay) LookAbout(game);
       game.Wait(1.5f);
     });
     EXPECT_EQ(faults, "");
@@ -151,7 +152,7 @@ TEST(CameraView, FlyingAndTurningTheViewRoundStaysOutOfHer) {
   Playtest game;
   game.StartNewGame();
   ViewWatch watch(game);
-  game.ArrangePlayerAt({-60, 0, 0}, 90);
+  game.ArrangePlayerAt({-45, 0, 3}, 90);
   game.Hold("B", 2.5f);
   game.Stick({0, 1});
   game.Wait(1.5f);
@@ -159,7 +160,16 @@ TEST(CameraView, FlyingAndTurningTheViewRoundStaysOutOfHer) {
   const std::string faults = watch.During([&] {
     for (int i = 0; i < 12; ++i) game.Drag({400, 380}, {880, 380}, 0.15f);
     for (int i = 0; i < 6; ++i) game.Drag({880, 380}, {400, 380}, 0.15f);
+    // Up at her from below, turning, and back.
+    for (const float rise : {320.0f, -320.0f}) {
+      for (int i = 0; i < 4; ++i) game.Drag({640, 300}, {760, 300 + rise / 4}, 0.15f);
+    }
     game.Wait(0.5f);
+    // Round towards the camera and to either side.
+    for (const Vec2 way : {Vec2(0, -1), Vec2(1, 0), Vec2(-1, 0), Vec2(0, 1)}) {
+      game.Stick(way);
+      game.Wait(1.5f);
+    }
   });
   EXPECT_EQ(faults, "");
   game.Shot("flying_turning");
