@@ -5,6 +5,7 @@
 #include "platform/animation/animator.h"
 #include "platform/physics/physics.h"
 #include "platform/render/camera.h"
+#include "platform/render/renderer.h"
 #include "platform/render/view.h"
 #include "player/camera/k_third_person_camera.h"
 #include "player/movement/k_third_person_controller.h"
@@ -174,6 +175,40 @@ TEST(CameraView, FlyingAndTurningTheViewRoundStaysOutOfHer) {
   EXPECT_EQ(faults, "");
   game.Shot("flying_turning");
   game.Stick({});
+}
+
+TEST(CameraView, WalkingPastAShopBannerTheLensNeverShowsTheClothFromInside) {
+  Playtest game;
+  game.StartNewGame();
+  ViewWatch watch(game);
+  // The convenience store's, at the kerb side of its pavement; she walks along its line, so that
+  // the camera behind her goes through the cloth.
+  const Vec3 mast = plan::kConvenienceStore.ToWorld({-6.4f, 0, -0.7f});
+  game.ArrangePlayerAt(mast + Vec3(3, 0, 0), 270);
+  const Object& banner = game.Nearest("Banner");
+  ASSERT_LT(Distance(banner.Position(), mast), 0.1f);
+  const MeshRenderer& cloth = *banner.Get<MeshRenderer>();
+  const Bounds shape = cloth.SharedMesh()->MeasureBounds();
+  int framesInside = 0, framesSeenFromInside = 0;
+  game.beforeFrame = [&] {
+    // So near the cloth that it would fill the view.
+    const Vec3 eye = banner.PointToLocal(Camera::Main()->Owner().DrawnMatrix()[3]);
+    if (!Bounds{shape.min - Vec3(0.2f), shape.max + Vec3(0.2f)}.Contains(eye)) return;
+    ++framesInside;
+    framesSeenFromInside += cloth.Enabled() && cloth.SharedMaterial()->color.a > 0.05f;
+  };
+  game.LookAt(mast + Vec3(-30, 1.2f, 0));
+  const std::string faults = watch.During([&] {
+    game.Stick({0, 1}, 1.3f);
+    game.Shot("through_a_banner");
+    game.Stick({0, 1}, 2.7f);
+    game.Stick({});
+    game.Wait(0.5f);
+  });
+  EXPECT_EQ(faults, "");
+  EXPECT_GT(framesInside, 0);
+  EXPECT_EQ(framesSeenFromInside, 0);
+  game.Shot("past_a_banner");
 }
 
 }  // namespace
