@@ -18,6 +18,9 @@ namespace {
 // stays in the upper part of the picture and the floor by her in the lower.
 constexpr float kSteepest = 30;  // degrees
 
+/// Where it is drawn, between the physics steps in which it moves.
+Vec3 Drawn(const Object& object) { return object.DrawnMatrix()[3]; }
+
 /// Watches every frame for a view that hides the game: from inside her, from inside a wall, from
 /// overhead, with her head out of the picture, or with a jump in or out.
 class ViewWatch {
@@ -30,7 +33,7 @@ class ViewWatch {
   /// Watches while `play` runs and gives what went wrong, once each.
   std::string During(const std::function<void()>& play) {
     faults_.clear();
-    lastReach_.reset();
+    lastAway_.reset();
     watching_ = true;
     play();
     watching_ = false;
@@ -45,15 +48,16 @@ class ViewWatch {
 
   void Check() {
     const Camera& camera = *Camera::Main();
-    // As it is drawn, between the steps in which it moves.
-    const Vec3 eye = camera.Owner().DrawnMatrix()[3];
+    const Vec3 eye = Drawn(camera.Owner());
     Animator& body = *Player<Animator>();
-    const Vec3 head = body.BoneObject(Bone::Head)->Position() + kUp * 0.08f;
+    const Vec3 head = Drawn(*body.BoneObject(Bone::Head)) + kUp * 0.08f;
     const float lookingDown = Degrees(std::asin(-camera.Owner().Forward().y));
     // Beyond whatever the player has tipped it down to.
     const float steepest = std::max(kSteepest, kThirdPersonCamera::instance()->mouseY + 2);
     const Vec3 onScreen = camera.WorldToViewport(head);
     const float reach = Distance(eye, head);
+    // Turning moves the camera round her but leaves it as far from her.
+    const float away = Distance(eye, Drawn(game_.PlayerObject()));
     const char* fault = camera.hidden                               ? "hidden"
                         : Inside(body, eye)                         ? "inside her"
                         : Physics::CheckSphere(eye, 0.03f, kSolids) ? "in a solid"
@@ -61,9 +65,9 @@ class ViewWatch {
                         : onScreen.z <= 0 || std::abs(onScreen.x - 0.5f) > 0.45f ||
                                 std::abs(onScreen.y - 0.5f) > 0.47f
                             ? "head off screen"
-                        : lastReach_ && std::abs(reach - *lastReach_) > 0.25f ? "popped"
-                                                                              : nullptr;
-    lastReach_ = reach;
+                        : lastAway_ && std::abs(away - *lastAway_) > 0.25f ? "popped"
+                                                                           : nullptr;
+    lastAway_ = away;
     if (watching_ && fault && faults_.find(fault) == std::string::npos) {
       faults_ += fmt::format("{} ({:.2f} m, {:.0f}° down); ", fault, reach, lookingDown);
     }
@@ -80,9 +84,9 @@ class ViewWatch {
         {Bone::RightUpperArm, Bone::RightHand, 0.08f},
     };
     return std::ranges::any_of(kLimbs, [&](const Limb& limb) {
-      const Vec3 a = body.BoneObject(limb.from)->Position();
+      const Vec3 a = Drawn(*body.BoneObject(limb.from));
       const Vec3 b =
-          body.BoneObject(limb.to)->Position() + (limb.to == Bone::Head ? kUp * 0.1f : Vec3());
+          Drawn(*body.BoneObject(limb.to)) + (limb.to == Bone::Head ? kUp * 0.1f : Vec3());
       const Vec3 along = b - a;
       const float t = Clamp(Dot3(eye - a, along) / std::max(Dot3(along, along), 1e-6f), 0, 1);
       return Distance(eye, a + along * t) < limb.radius;
@@ -93,7 +97,7 @@ class ViewWatch {
   Playtest& game_;
   bool watching_ = false;
   std::string faults_;
-  std::optional<float> lastReach_;
+  std::optional<float> lastAway_;
 };
 
 /// Turns the view a little to either side and back, as a player looks about.
@@ -171,6 +175,10 @@ TEST(CameraView, FlyingAndTurningTheViewRoundStaysOutOfHer) {
       game.Stick(way);
       game.Wait(1.5f);
     }
+    // Dashing, and turning as she goes.
+    game.Hold("Y");
+    for (int i = 0; i < 6; ++i) game.Drag({400, 380}, {700, 380}, 0.2f);
+    game.Release("Y");
   });
   EXPECT_EQ(faults, "");
   game.Shot("flying_turning");
