@@ -15,7 +15,7 @@ constexpr float kAsideSpeed = 150;                       // degrees per second
 // way up with the second left.
 constexpr float kCloseUp = 1.8f;  // metres
 constexpr float kCramped = 0.5f;  // metres
-// Over somebody lying down: high enough to see all of her, not so high that she is small.
+// Craned up: high enough to see all of her, not so high that she is small.
 constexpr float kCraneRise = 0.7f;      // metres
 constexpr float kCranePitch = 50;       // degrees, looking down
 constexpr float kCraneDistance = 1.0f;  // metres
@@ -160,9 +160,9 @@ void kThirdPersonCamera::CraneOverHer() {
       MoveTowards(crane, wanted, (wanted > crane ? kCraneSpeed : kCraneSpeed / 2) * Time::Delta());
 }
 
-// Seated with her back to a wall, a camera pulled in behind her would be inside her, and one raised
-// over her would see only the crown of her head: it goes round her instead, level, to where there
-// is room to see her and the way ahead.
+// Seated, or at a shower, with her back to a wall, a camera pulled in behind her would be inside
+// her, and one raised over her would see only the crown of her head: it goes round her instead,
+// level, to where there is room to see her and the way ahead.
 void kThirdPersonCamera::TurnAside() {
   const auto [wanted, room] = WantedAside();
   roomAside_ = room;

@@ -61,9 +61,11 @@ class kThirdPersonCamera : public Component {
   float camera_near_h = 0.3f;
   std::vector<FocusList> focusList;
   UpdateMode updateMode = UpdateMode::FIX_UPDATE;
-  /// From 0, behind her, to 1, raised over her and looking down on her as she lies.
+  /// From 0, behind her, to 1, raised over her and looking down: on her as she lies, or past her
+  /// shoulder as she stands with her back to a wall.
   float crane = 0;
-  /// Degrees round her from the orbit's yaw, toward a side with room, with her back to a wall.
+  /// Degrees round her from the orbit's yaw, toward a side with room, while she stays put with her
+  /// back to a wall.
   float aside = 0;
 
   /// The scene's follow camera.
