@@ -21,7 +21,7 @@ class kThirdPersonCamera : public Component {
   bool lockCamera = false;
   /// Off while aiming, when the view is the line of fire and must not tip down over her.
   bool mayCrane = true;
-  /// On while she stays put, seated or at a shower, when no step of hers chases the camera round.
+  /// On while she stays put, seated or standing, when no step of hers chases the camera round.
   bool mayTurnAside = false;
   /// Craned up, as over somebody lying on the ground, whom a low view from behind sees edge on, the
   /// near side of her hiding the rest.
