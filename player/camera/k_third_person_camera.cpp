@@ -8,14 +8,17 @@ namespace {
 
 constexpr float kWallGap = 0.2f;
 constexpr float kInsideTheHead = 0.12f;  // metres from the pivot
-// With less room than this behind her, the camera rises and looks down over her shoulder.
-constexpr float kCloseUp = 1.8f;
-// No higher or steeper than keeps her and the way ahead in view: straight down it would show the
-// crown of her head and little else.
+// Tried in turn, to either side: a view from behind that turns as little as it can.
+constexpr float kAsideSteps[] = {30, 60, 90, 120, 150};  // degrees
+constexpr float kAsideSpeed = 150;                       // degrees per second
+// With less room than this where it looks from, it rises and looks down past her shoulder, all the
+// way up with the second left.
+constexpr float kCloseUp = 1.8f;  // metres
+constexpr float kCramped = 0.5f;  // metres
+// Craned up: high enough to see all of her, not so high that she is small.
 constexpr float kCraneRise = 0.7f;      // metres
 constexpr float kCranePitch = 50;       // degrees, looking down
 constexpr float kCraneDistance = 1.0f;  // metres
-constexpr float kCramped = 0.5f;        // metres behind her, where it is all the way up
 constexpr float kCraneSpeed = 3.0f;     // of the whole way, per second
 constexpr float kThin = 0.45f;          // metres to either side of something narrow
 constexpr float kHeightSmoothing = 10;  // per second
@@ -53,6 +56,7 @@ void kThirdPersonCamera::Init() {
   distance = defaultDistance;
   currentHeight = height;
   crane = 0;
+  aside = 0;
 }
 
 void kThirdPersonCamera::SetMainTarget(Ref<Object> newTarget) {
@@ -102,8 +106,9 @@ void kThirdPersonCamera::UpdateCamera() {
 void kThirdPersonCamera::CameraMovement() {
   if (!currentTarget) return;
   currentTargetPos = TargetPosition() + kUp * offSetPlayerPivot;
-  CraneOverTheShoulder();
-  // Craned up, it also comes in close, to look down past her shoulder rather than from on high.
+  TurnAside();
+  CraneOverHer();
+  // Craned up, it also comes in close, to look down on her rather than from on high.
   const float wantedDistance =
       Lerp(defaultDistance, std::min(kCraneDistance, defaultDistance), crane);
   distance = Lerp(distance, wantedDistance, smoothFollow * Time::Delta());
@@ -126,11 +131,11 @@ void kThirdPersonCamera::CameraMovement() {
   movementSpeed = {};
 }
 
-// The crane tips the view further down than the orbit. It moves smoothly by itself and is not
-// slowed again, so the view tips as quickly as she backs into a wall.
+// Turned aside, the view swings round her as a whole; the crane tips it further down than the
+// orbit. Both move smoothly by themselves and are not slowed again.
 Quat kThirdPersonCamera::ViewRotation() const {
   const float tilt = crane * std::max(kCranePitch - mouseY, 0.0f);
-  return targetLookAt->Rotation() * Euler(tilt, 0, 0);
+  return Euler(0, aside, 0) * targetLookAt->Rotation() * Euler(tilt, 0, 0);
 }
 
 // Between physics steps a free camera has to follow the target as it is drawn, or it judders.
@@ -139,35 +144,64 @@ Vec3 kThirdPersonCamera::TargetPosition() const {
   return asDrawn ? Vec3(currentTarget->DrawnMatrix()[3]) : currentTarget->Position();
 }
 
-// Backed against a wall, a car or into a corner, a camera pulled in behind her would be inside
-// her; it rises instead, as far as the ceiling lets it, and looks down past her shoulder.
-void kThirdPersonCamera::CraneOverTheShoulder() {
+// Over her as she lies, or over her shoulder where no side has room, as far as the ceiling lets it.
+void kThirdPersonCamera::CraneOverHer() {
   const Vec3 from = currentTargetPos + kUp * height;
   float wanted = [&] {
     if (lockCamera || !mayCrane) return 0.0f;
     if (lookDown) return 1.0f;
-    const Quat turn = Euler(mouseY, mouseX, 0);
-    const Vec3 back = Normalized(turn * Vec3(rightOffset, 0, forward)) * defaultDistance;
-    return InverseLerp(std::min(kCloseUp, defaultDistance), kCramped, RoomBehind(from, back, turn));
+    return InverseLerp(std::min(kCloseUp, defaultDistance), kCramped, roomAside_);
   }();
   if (const auto roof =
           Physics::SphereCast({from, kUp}, kViewRadius, kCraneRise + kWallGap, BlockingLayers())) {
     wanted = std::min(wanted, std::max(roof->distance - kWallGap, 0.0f) / kCraneRise);
   }
-  // It rises as quickly as she can back into a wall, and settles back slowly.
   crane =
       MoveTowards(crane, wanted, (wanted > crane ? kCraneSpeed : kCraneSpeed / 2) * Time::Delta());
 }
 
+// Seated, or at a shower, with her back to a wall, a camera pulled in behind her would be inside
+// her, and one raised over her would see only the crown of her head: it goes round her instead,
+// level, to where there is room to see her and the way ahead.
+void kThirdPersonCamera::TurnAside() {
+  const auto [wanted, room] = WantedAside();
+  roomAside_ = room;
+  aside = MoveTowards(aside, wanted, (wanted == 0 ? kAsideSpeed / 2 : kAsideSpeed) * Time::Delta());
+}
+
+kThirdPersonCamera::Aside kThirdPersonCamera::WantedAside() const {
+  const Vec3 from = currentTargetPos + kUp * height;
+  const auto room = [&](float turn) { return RoomBehind(from, Euler(mouseY, mouseX + turn, 0)); };
+  float best = 0, most = room(0);
+  if (lockCamera || !mayTurnAside || lookDown) return {0, most};
+  const float enough = std::min(kCloseUp, defaultDistance);
+  if (most >= enough) return {0, most};
+  // The side it has already gone to comes first, so that it never swings back through behind her.
+  const float side = aside < 0 ? -1 : 1;
+  const auto tryTurns = [&](float way) {
+    for (const float step : kAsideSteps) {
+      const float here = room(way * step);
+      if (here >= enough) return std::optional(Aside{way * step, here});
+      if (here > most) best = way * step, most = here;
+    }
+    return std::optional<Aside>();
+  };
+  if (const auto turn = tryTurns(side)) return *turn;
+  if (aside != 0) return {best, most};
+  if (const auto turn = tryTurns(-side)) return *turn;
+  return {best, most};
+}
+
 // A fence bar, a lamp post or a trunk that merely passes behind her leaves room to either side of
 // it, or above and below: it is looked past, not pulled in front of.
-float kThirdPersonCamera::RoomBehind(Vec3 from, Vec3 back, Quat turn) const {
-  const float length = Length(back);
-  const auto wall = NearestWall(from, NearPlaneCorners(from + back, ViewRotation()), length);
+float kThirdPersonCamera::RoomBehind(Vec3 from, Quat turn) const {
+  const Vec3 back = Normalized(turn * Vec3(rightOffset, 0, forward)) * defaultDistance;
+  const float length = defaultDistance;
+  const auto wall = NearestWall(from, NearPlaneCorners(from + back, turn), length);
   if (!wall) return length;
   if (Physics::CheckSphere(from + back, kViewRadius, BlockingLayers())) return *wall;
-  const auto clear = [&](Vec3 aside) {
-    return !Physics::Raycast({from + aside * kThin, back}, length, BlockingLayers());
+  const auto clear = [&](Vec3 offset) {
+    return !Physics::Raycast({from + offset * kThin, back}, length, BlockingLayers());
   };
   const Vec3 right = turn * kRight;
   const Vec3 up = turn * kUp;

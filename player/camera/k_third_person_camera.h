@@ -21,8 +21,10 @@ class kThirdPersonCamera : public Component {
   bool lockCamera = false;
   /// Off while aiming, when the view is the line of fire and must not tip down over her.
   bool mayCrane = true;
-  /// Craned all the way up, as over somebody lying on the ground, whom a low view from behind sees
-  /// edge on, the near side of her hiding the rest.
+  /// On while she stays put, seated or standing, when no step of hers chases the camera round.
+  bool mayTurnAside = false;
+  /// Craned up, as over somebody lying on the ground, whom a low view from behind sees edge on, the
+  /// near side of her hiding the rest.
   bool lookDown = false;
   float rightOffset = 0;
   float defaultDistance = 2.5f;
@@ -59,9 +61,12 @@ class kThirdPersonCamera : public Component {
   float camera_near_h = 0.3f;
   std::vector<FocusList> focusList;
   UpdateMode updateMode = UpdateMode::FIX_UPDATE;
-  /// From 0, behind her, to 1, raised over her shoulder and looking down past her at a slant, with
-  /// her back to a wall.
+  /// From 0, behind her, to 1, raised over her and looking down: on her as she lies, or past her
+  /// shoulder as she stands with her back to a wall.
   float crane = 0;
+  /// Degrees round her from the orbit's yaw, toward a side with room, while she stays put with her
+  /// back to a wall.
+  float aside = 0;
 
   /// The scene's follow camera.
   static Ref<kThirdPersonCamera> instance();
@@ -84,11 +89,18 @@ class kThirdPersonCamera : public Component {
   using Corners = std::array<Vec3, 4>;
 
   void CameraMovement();
-  /// The orbit's rotation, tipped down by the crane.
+  /// The orbit's rotation, turned aside and tipped down by the crane.
   Quat ViewRotation() const;
-  /// Rises over her shoulder when what stands behind her leaves no room for a view from behind.
-  void CraneOverTheShoulder();
-  float RoomBehind(Vec3 from, Vec3 back, Quat turn) const;
+  /// A turn round her, and the room behind her that way.
+  struct Aside {
+    float turn, room;
+  };
+
+  void CraneOverHer();
+  /// Swings round her when what stands behind her leaves no room for a view from behind.
+  void TurnAside();
+  Aside WantedAside() const;
+  float RoomBehind(Vec3 from, Quat turn) const;
   Vec3 TargetPosition() const;
   void CheckHeadRoom();
   void PullIn(Vec3 direction, Quat view);
@@ -98,4 +110,6 @@ class kThirdPersonCamera : public Component {
   /// How far it is to the nearest thing between `from` and any of the corners.
   std::optional<float> CullingRayCast(Vec3 from, const Corners& corners, float length);
   std::optional<float> NearestWall(Vec3 from, const Corners& corners, float length) const;
+
+  float roomAside_ = 0;  // metres
 };

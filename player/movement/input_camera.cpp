@@ -57,6 +57,10 @@ FocusType kThirdPersonInput::FocusForState() const {
 void kThirdPersonInput::ChangeFocus() {
   if (!tpCamera) return;
   tpCamera->mayCrane = focusSelectedValue.Value() != FocusType::AIM;
+  // Lying down, she is best seen from above, where a level view from the foot of a bed sees only
+  // the covers.
+  tpCamera->mayTurnAside = tpCamera->mayCrane && focusSelectedValue.Value() != FocusType::SLEEP &&
+                           actionHandler->isStayName != StayPoint::AnimName::None;
   tpCamera->lookDown = focusSelectedValue.Value() == FocusType::DEAD;
   for (const FocusList& focus : tpCamera->focusList) {
     if (focus.focusType != focusSelectedValue.Value()) continue;

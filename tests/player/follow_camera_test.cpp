@@ -58,6 +58,37 @@ TEST(FollowCamera, AWallPullsItInAtOnceThenItRisesOverTheTargetInsteadOfHidingIt
   EXPECT_NEAR(follow.Owner().Position().y, 1.4f, 0.02f);
 }
 
+TEST(FollowCamera, SeatedWithHerBackToAWallItGoesRoundHerLevelToWhereThereIsRoom) {
+  Stage stage;
+  kThirdPersonCamera& follow = FollowSomething();
+  follow.mayTurnAside = true;
+  Object& wall = Object::Create("Wall");
+  wall.Add<BoxCollider>(Vec3(9, 9, 1), Vec3(0, 0, -0.5f));
+  wall.SetPosition({0, 0, -0.4f});
+  // A second wall to her left leaves only the right, and the front, open.
+  Object& side = Object::Create("Side");
+  side.Add<BoxCollider>(Vec3(1, 9, 9), Vec3(-0.5f, 0, 0));
+  side.SetPosition({-0.6f, 0, 0});
+  float steepest = 0;
+  for (int frame = 0; frame < 60; ++frame) {
+    stage.Frames();
+    steepest = std::max(steepest, Degrees(std::asin(-follow.Owner().Forward().y)));
+  }
+  const Vec3 eye = follow.Owner().Position();
+  EXPECT_GT(eye.x, 1);
+  EXPECT_GT(eye.z, -0.2f);
+  EXPECT_GT(Length(Flat(eye)), 1.2f);
+  EXPECT_LT(steepest, 1);
+  EXPECT_FALSE(follow.Get<Camera>()->hidden);
+  // Free again, it comes back behind her.
+  follow.mayTurnAside = false;
+  Destroy(wall);
+  Destroy(side);
+  stage.Wait(3);
+  EXPECT_NEAR(follow.Owner().Position().z, -2.5f, 0.02f);
+  EXPECT_NEAR(follow.Owner().Position().x, 0, 0.02f);
+}
+
 TEST(FollowCamera, StartingAgainHighUpLeavesNothingBehind) {
   Stage stage;
   kThirdPersonCamera& follow = FollowSomething();

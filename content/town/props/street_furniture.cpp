@@ -4,6 +4,8 @@
 
 #include "content/town/kit/facilities.h"
 #include "content/town/kit/paving.h"
+#include "platform/render/camera.h"
+#include "platform/render/renderer.h"
 
 namespace town {
 namespace {
@@ -12,6 +14,38 @@ constexpr float kWireHeight = 8.2f;
 // How far a walker's hands swing out ahead of her body: a mast is solid this much wider than it
 // is seen, so that no arm goes through it.
 constexpr float kArmsReach = 0.12f;
+
+/// Cloth that the follow camera passes through rather than pulls in front of, since it sways out
+/// of the way of whoever walks by: it fades as the lens comes up to it and is gone while the lens
+/// is in it, so that it never fills the view.
+class ClearOfTheLens : public Component {
+ public:
+  Bounds cloth;           // in its own space
+  float fadeFrom = 0.9f;  // metres from the lens, where it begins to fade
+  float goneAt = 0.2f;    // metres, the near plane's reach and a little more
+
+  void OnAfterFrame() override {
+    const Ref<Camera> camera = Camera::Main();
+    if (!camera) return;
+    const Vec3 lens = Owner().PointToLocal(Vec3(camera->Owner().DrawnMatrix()[3]));
+    const Vec3 outside = glm::max(glm::abs(lens - cloth.Center()) - cloth.Size() * 0.5f, Vec3(0));
+    Show(Clamp01(InverseLerp(goneAt, fadeFrom, Length(outside))));
+  }
+
+ private:
+  void Show(float presence) {
+    if (presence == shown_) return;
+    shown_ = presence;
+    MeshRenderer& renderer = *Get<MeshRenderer>();
+    renderer.SetEnabled(presence > 0);
+    Material& material = renderer.OwnMaterial();
+    // Colours are premultiplied by their alpha.
+    material.color = {presence, presence, presence, presence};
+    material.blend = presence < 1 ? Blend::kAlpha : Blend::kOpaque;
+  }
+
+  float shown_ = 1;
+};
 
 Shape Mast(float radius, float height, Color color) {
   return Lathe({{radius, -0.05f}, {radius * 0.75f, height}, {0, height}}, color, 6);
@@ -230,8 +264,13 @@ void Banner(const Site& site, const Sign& sign) {
   site.Add(Mast(0.02f, 2.5f, kWhite));
   site.Detail(Cone(0.2f, 0.1f, 0.16f, kWhite, 6) +
               Box({0.55f, 0.02f, 0.02f}, kWhite).At({0.27f, 2.42f, 0}));
-  site.Add(site.Print(sign, {0.48f, 1.7f}).At({0, 0, -0.003f}).Around(2).At({0.28f, 1.55f, 0}),
-           kPrinted);
+  const Shape cloth =
+      site.Print(sign, {0.48f, 1.7f}).At({0, 0, -0.003f}).Around(2).At({0.28f, 1.55f, 0});
+  Object& banner = site.Place("Banner");
+  site.Dress(banner, cloth, kPrinted);
+  // As far off as the street it stands in.
+  banner.Get<MeshRenderer>()->drawDistance = kInfinity;
+  banner.Add<ClearOfTheLens>().cloth = cloth.MeasureBounds();
 }
 
 void MenuBoard(const Site& site, const Sign& sign) {
