@@ -208,13 +208,14 @@ constexpr Vec3 Whereabouts(Destination place) {
 /// One arm of a finger post, pointing the way that a walker sets off from the post (0 north, 90
 /// east). Arms of the same post share its position. The posts stand against walls, on the backs
 /// of pavements and beside gates, and nothing solid comes of them. From the player's door a walker
-/// always has the next post in sight, whichever district it makes for.
+/// always has the next post in sight, whichever district it makes for, so a post keeps off the
+/// line of utility poles that runs along the back of the pavement.
 struct Finger {
   Vec3 post;
   Destination to;
   float yaw;
 };
-inline constexpr Vec3 kHomeCornerPost{-71.75f, 0, 4.7f};
+inline constexpr Vec3 kHomeCornerPost{-71.75f, 0, 4.3f};
 inline constexpr Vec3 kNorthWestPost{-71.6f, 0, 47.8f};
 inline constexpr Vec3 kCollegeWallPost{-40, 0, 52.6f};
 inline constexpr Vec3 kCollegeGatePost{-2.9f, 0, 51.6f};
@@ -225,7 +226,7 @@ inline constexpr Vec3 kCafePost{25.3f, 0, 5};
 inline constexpr Vec3 kStreetEastPost{56, 0, 6.8f};
 inline constexpr Vec3 kParkGatePost{70.8f, 0, -1.6f};
 inline constexpr Vec3 kStationSquarePost{-6.9f, 0, -20.6f};
-inline constexpr Vec3 kHomeLanePost{-71.8f, 0, -18.4f};
+inline constexpr Vec3 kHomeLanePost{-72.4f, 0, -18.4f};
 inline constexpr Vec3 kSouthWestPost{-70, 0, -60};
 inline constexpr Vec3 kSeaLanePost{-26.4f, 0, -63.2f};
 inline constexpr Vec3 kStationBackPost{-2.8f, 0, -63.3f};
@@ -257,7 +258,7 @@ inline constexpr std::array<Finger, 41> kFingers{{
     {kStreetEastPost, Destination::kPark, 90},
     {kStreetEastPost, Destination::kHomes, 270},
     {kParkGatePost, Destination::kPark, 90},
-    {kParkGatePost, Destination::kHomes, 235},
+    {kParkGatePost, Destination::kHomes, 215},
     {kStationSquarePost, Destination::kCollege, 0},
     {kStationSquarePost, Destination::kDocks, 180},
     {kStationSquarePost, Destination::kHomes, 300},
