@@ -193,7 +193,7 @@ TEST(CameraView, WalkingPastAShopBannerTheLensNeverShowsTheClothFromInside) {
   // the camera behind her goes through the cloth.
   const Vec3 mast = plan::kConvenienceStore.ToWorld({-6.4f, 0, -0.7f});
   game.ArrangePlayerAt(mast + Vec3(3, 0, 0), 270);
-  const Object& banner = game.Nearest("Banner");
+  const Object& banner = game.Nearest("ShopFlag");
   ASSERT_LT(Distance(banner.Position(), mast), 0.1f);
   const MeshRenderer& cloth = *banner.Get<MeshRenderer>();
   const Bounds shape = cloth.SharedMesh()->MeasureBounds();

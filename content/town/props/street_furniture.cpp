@@ -266,7 +266,7 @@ void Banner(const Site& site, const Sign& sign) {
               Box({0.55f, 0.02f, 0.02f}, kWhite).At({0.27f, 2.42f, 0}));
   const Shape cloth =
       site.Print(sign, {0.48f, 1.7f}).At({0, 0, -0.003f}).Around(2).At({0.28f, 1.55f, 0});
-  Object& banner = site.Place("Banner");
+  Object& banner = site.Place("ShopFlag");
   site.Dress(banner, cloth, kPrinted);
   // As far off as the street it stands in.
   banner.Get<MeshRenderer>()->drawDistance = kInfinity;
