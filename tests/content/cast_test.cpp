@@ -18,13 +18,19 @@
 
 namespace {
 
-TEST(Cast, EverybodyHasANameANumberAndALookOfTheirOwn) {
-  Studio studio;
+/// The cast's templates on a loader that has not yet brought anybody in, on a bare ground.
+NpcDataLoad& LoadTheCast(Studio& studio) {
   studio.AddGround();
   RegisterContent();
   GameInitial::OnRuntimeMethodLoad();
   auto& loader = AddDisabled<NpcDataLoad>(Object::Create("Loader"));
   AddCastTemplates(loader);
+  return loader;
+}
+
+TEST(Cast, EverybodyHasANameANumberAndALookOfTheirOwn) {
+  Studio studio;
+  NpcDataLoad& loader = LoadTheCast(studio);
 
   std::set<int> pids;
   std::set<std::string> names, looks;
@@ -56,11 +62,7 @@ TEST(Cast, EverybodyHasANameANumberAndALookOfTheirOwn) {
 
 TEST(Cast, ATownspersonRestsUnseenAndLooksWhenFirstAsked) {
   Studio studio;
-  studio.AddGround();
-  RegisterContent();
-  GameInitial::OnRuntimeMethodLoad();
-  auto& loader = AddDisabled<NpcDataLoad>(Object::Create("Loader"));
-  AddCastTemplates(loader);
+  NpcDataLoad& loader = LoadTheCast(studio);
   Object& body = *Assets::Instantiate(NameOf(loader.npcManager.front()->npcModelKey)).Result();
   body.AddCopyOf(*loader.npcManager.front());
   const Animator& animator = *body.Get<Animator>();
