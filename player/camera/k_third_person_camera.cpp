@@ -222,10 +222,18 @@ void kThirdPersonCamera::StepToShoulder() {
   sideShift_ = onSide * std::min(std::abs(sideShift_), roomOn(onSide));
 }
 
+// A sweep finds what the lens would graze; a ray, what stands within the sweep's reach of her head,
+// as a door jamb does while she stands in the doorway.
 float kThirdPersonCamera::RoomBeside(Vec3 head, Vec3 side) const {
-  const float length = kShoulderWidth + kLensRadius;
-  const auto wall = Physics::SphereCast({head, side}, kViewRadius, length, BlockingLayers());
-  return wall ? std::max(wall->distance - kLensRadius, 0.0f) : kShoulderWidth;
+  const float length = kShoulderWidth + kViewRadius;
+  float room = kShoulderWidth;
+  if (const auto wall = Physics::SphereCast({head, side}, kViewRadius, length, BlockingLayers())) {
+    room = std::max(wall->distance - kLensRadius, 0.0f);
+  }
+  if (const auto wall = Physics::Raycast({head, side}, length, BlockingLayers())) {
+    room = std::min(room, std::max(wall->distance - kViewRadius, 0.0f));
+  }
+  return room;
 }
 
 // Pulled in, stepped aside or looking past her head, it never looks down on her more than the
