@@ -19,8 +19,11 @@ class kThirdPersonCamera : public Component {
   LayerMask cullingLayer = Layer::Default;
   /// Takes its angles from the target's root instead of from the player's drags.
   bool lockCamera = false;
-  /// Off while aiming, when the view is the line of fire and must not tip down over her.
-  bool mayCrane = true;
+  /// On while she lies down, whom a low view from behind sees edge on: with no room behind her it
+  /// rises and looks down on her.
+  bool mayCrane = false;
+  /// Off while aiming, when the view is the line of fire, and while craned over her.
+  bool mayLookPastShoulder = true;
   /// On while she stays put, seated or standing, when no step of hers chases the camera round.
   bool mayTurnAside = false;
   /// Craned up, as over somebody lying on the ground, whom a low view from behind sees edge on, the
@@ -61,9 +64,11 @@ class kThirdPersonCamera : public Component {
   float camera_near_h = 0.3f;
   std::vector<FocusList> focusList;
   UpdateMode updateMode = UpdateMode::FIX_UPDATE;
-  /// From 0, behind her, to 1, raised over her and looking down: on her as she lies, or past her
-  /// shoulder as she stands with her back to a wall.
+  /// From 0, behind her, to 1, raised over her and looking down on her as she lies.
   float crane = 0;
+  /// From 0, behind her, to 1, beside her head and looking past it, where what stands behind her
+  /// leaves no room for a view from behind.
+  float shoulder = 0;
   /// Degrees round her from the orbit's yaw, toward a side with room, while she stays put with her
   /// back to a wall.
   float aside = 0;
@@ -78,6 +83,9 @@ class kThirdPersonCamera : public Component {
   void SetTarget(Ref<Object> newTarget);
   void RotateCamera(float x, float y);
   Ray ScreenPointToRay(Vec2 point) const;
+  /// What the stick steers by: the orbit, which looking past her shoulder or going round her in a
+  /// corner leaves as the player set it, or the view as it has gone round her where she stays.
+  Object& Heading() const { return mayTurnAside || !targetLookAt ? Owner() : *targetLookAt; }
   void UpdateCamera();
 
   void OnStart() override { Init(); }
@@ -97,6 +105,18 @@ class kThirdPersonCamera : public Component {
   };
 
   void CraneOverHer();
+  /// Eases the lens out to the side of her head with room, when there is little room behind it.
+  void StepToShoulder();
+  float RoomBeside(Vec3 head, Vec3 side) const;
+  /// Where the lens moves by stepping to her shoulder.
+  Vec3 ShoulderShift(Quat view) const;
+  /// Where the lens at `eye` beside her looks, to see her head and the way ahead.
+  Vec3 PastHerHead(Vec3 eye, Quat view) const;
+  Vec3 NoSteeperThanTheOrbit(Vec3 eye, Vec3 point) const;
+  /// From 0, all the way out beside her head, to 1, behind it: held in by a wall at her side, or
+  /// crossing over to the other.
+  float Crossing() const;
+  float WallGap() const;
   /// Swings round her when what stands behind her leaves no room for a view from behind.
   void TurnAside();
   Aside WantedAside() const;
@@ -111,5 +131,8 @@ class kThirdPersonCamera : public Component {
   std::optional<float> CullingRayCast(Vec3 from, const Corners& corners, float length);
   std::optional<float> NearestWall(Vec3 from, const Corners& corners, float length) const;
 
-  float roomAside_ = 0;  // metres
+  float roomAside_ = 0;     // metres
+  float shoulderSide_ = 1;  // her right, or -1 for her left
+  float sideShift_ = 0;     // metres toward that side
+  bool cornered_ = false;   // with no room behind her or to either side
 };

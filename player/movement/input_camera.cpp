@@ -19,8 +19,8 @@ void kThirdPersonInput::CameraInput() {
   if (!tpCamera) return;
   tpCamera->xMouseSensitivity = SetupData::setupData.rotateSpeed;
   tpCamera->RotateCamera(look.x, look.y);
-  if (!keepDirection) cc->UpdateTargetDirection(tpCamera->Owner());
-  RotateWithCamera(tpCamera->Owner());
+  if (!keepDirection) cc->UpdateTargetDirection(tpCamera->Heading());
+  RotateWithCamera(tpCamera->Heading());
 }
 
 void kThirdPersonInput::RotateWithCamera(const Object& camera) {
@@ -56,17 +56,19 @@ FocusType kThirdPersonInput::FocusForState() const {
 
 void kThirdPersonInput::ChangeFocus() {
   if (!tpCamera) return;
-  tpCamera->mayCrane = focusSelectedValue.Value() != FocusType::AIM;
+  const FocusType focus = focusSelectedValue.Value();
   // Lying down, she is best seen from above, where a level view from the foot of a bed sees only
-  // the covers.
-  tpCamera->mayTurnAside = tpCamera->mayCrane && focusSelectedValue.Value() != FocusType::SLEEP &&
-                           actionHandler->isStayName != StayPoint::AnimName::None;
-  tpCamera->lookDown = focusSelectedValue.Value() == FocusType::DEAD;
-  for (const FocusList& focus : tpCamera->focusList) {
-    if (focus.focusType != focusSelectedValue.Value()) continue;
-    tpCamera->height = focus.height * heightSize;
-    tpCamera->defaultDistance = focus.distance * heightSize;
-    tpCamera->rightOffset = focus.rightOffset;
+  // the covers. Aiming, the view is the line of fire and stays behind her.
+  tpCamera->mayCrane = focus == FocusType::SLEEP;
+  tpCamera->mayLookPastShoulder = focus != FocusType::AIM && focus != FocusType::SLEEP;
+  tpCamera->mayTurnAside =
+      tpCamera->mayLookPastShoulder && actionHandler->isStayName != StayPoint::AnimName::None;
+  tpCamera->lookDown = focus == FocusType::DEAD;
+  for (const FocusList& entry : tpCamera->focusList) {
+    if (entry.focusType != focus) continue;
+    tpCamera->height = entry.height * heightSize;
+    tpCamera->defaultDistance = entry.distance * heightSize;
+    tpCamera->rightOffset = entry.rightOffset;
   }
 }
 

@@ -32,29 +32,42 @@ TEST(FollowCamera, NewcomersCannotLookUpAsFar) {
   }
 }
 
-TEST(FollowCamera, AWallPullsItInAtOnceThenItRisesOverTheTargetInsteadOfHidingIt) {
+TEST(FollowCamera, AWallPullsItInAtOnceThenItStepsOutBesideTheHeadWithTheStickAsItWas) {
   Stage stage;
   kThirdPersonCamera& follow = FollowSomething();
+  const Camera& camera = *follow.Get<Camera>();
   Object& wall = Object::Create("Wall");
   wall.Add<BoxCollider>(Vec3(9, 9, 1), Vec3(0, 0, -0.5f));
+  // Held behind the target, as while aiming.
+  follow.mayLookPastShoulder = false;
   for (const float gap : {1.5f, 0.3f}) {
     wall.SetPosition({0, 0, -gap});
     stage.Frames();
     EXPECT_NEAR(follow.Owner().Position().z, 0.2f - gap, 0.02f) << gap;
-    EXPECT_EQ(follow.Get<Camera>()->hidden == follow.target, gap < 1);
+    EXPECT_EQ(camera.hidden == follow.target, gap < 1);
   }
-  stage.Wait(1);
-  // Up over the target, short of the wall, and tipped down no further than shows the way ahead.
-  const Vec3 above = follow.Owner().Position();
-  EXPECT_GT(above.y, follow.height + 0.5f);
-  EXPECT_GT(above.z, -0.3f);
-  const float lookingDown = Degrees(std::asin(-follow.Owner().Forward().y));
-  EXPECT_GT(lookingDown, 30);
-  EXPECT_LT(lookingDown, 51);
-  EXPECT_FALSE(follow.Get<Camera>()->hidden);
+  follow.mayLookPastShoulder = true;
+  float steepest = 0;
+  for (int frame = 0; frame < 60; ++frame) {
+    stage.Frames();
+    steepest = std::max(steepest, Degrees(std::asin(-follow.Owner().Forward().y)));
+  }
+  // Beside the head, short of the wall, little higher, and looking past the head.
+  const Vec3 eye = follow.Owner().Position();
+  EXPECT_GT(std::abs(eye.x), 0.4f);
+  EXPECT_GT(eye.z, -0.1f - 0.02f);
+  EXPECT_LT(eye.y, follow.height + 0.4f);
+  EXPECT_LE(steepest, 30);
+  EXPECT_FALSE(camera.hidden);
+  const Vec3 head = camera.WorldToViewport(kUp * follow.height);
+  EXPECT_GT(head.z, 0);
+  EXPECT_LT(std::abs(head.x - 0.5f), 0.4f);
+  // The stick still steers by the player's own view, straight on from the wall.
+  EXPECT_NEAR(Dot3(Normalized(Flat(follow.Heading().Forward())), kForward), 1, 1e-3f);
   Destroy(wall);
   stage.Wait(2);
   EXPECT_NEAR(follow.Owner().Position().z, -2.5f, 0.02f);
+  EXPECT_NEAR(follow.Owner().Position().x, 0, 0.02f);
   EXPECT_NEAR(follow.Owner().Position().y, 1.4f, 0.02f);
 }
 

@@ -153,6 +153,43 @@ TEST(CameraView, InTheSmallRoomsSheAndTheRoomStayInView) {
   }
 }
 
+TEST(CameraView, BackingIntoTheSmallRoomsWallsSheAndTheWayAheadStayInView) {
+  Playtest game;
+  game.StartNewGame();
+  ViewWatch watch(game);
+  const plan::Lot& home = plan::kPlayerHome;
+  const plan::Lot& sushi = plan::kSushiBar;
+  const struct {
+    const char* name;
+    Vec3 at;
+    float yaw;  // she faces this way and backs the other, into the wall
+  } places[] = {
+      {"toilet", home.ToWorld({0.3f, 0, 8.6f}), home.front.yaw + 180},
+      {"bathroom", home.ToWorld({3.9f, 0, 8.6f}), home.front.yaw + 180},
+      // Along the aisle behind the counter, to the wall at its end.
+      {"sushi_aisle", sushi.ToWorld({-1, 0, sushi.size.z - 1.5f}), sushi.front.yaw + 90},
+  };
+  for (const auto& place : places) {
+    SCOPED_TRACE(place.name);
+    game.ArrangePlayerAt(place.at, place.yaw);
+    game.LookAt(place.at + Euler(0, place.yaw, 0) * Vec3(0, 1.2f, 30));
+    game.Wait(1);
+    const std::string faults = watch.During([&] {
+      game.Stick({0, -1}, 2);
+      game.Stick({});
+      game.Wait(1);
+      game.Shot(fmt::format("{}_backed_up", place.name));
+      LookAbout(game);
+      game.Shot(fmt::format("{}_looking_about", place.name));
+      // And off again, the way she faced.
+      game.Stick({0, 1}, 1);
+      game.Stick({});
+      game.Wait(0.5f);
+    });
+    EXPECT_EQ(faults, "");
+  }
+}
+
 TEST(CameraView, FlyingAndTurningTheViewRoundStaysOutOfHer) {
   Playtest game;
   game.StartNewGame();

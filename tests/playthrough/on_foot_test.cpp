@@ -412,7 +412,7 @@ TEST(OnFoot, BackingIntoWallsCarsAndFencesKeepsThePlayerInView) {
                         : Physics::Linecast(eye, shoulders, solids)         ? "behind a wall"
                         : Distance(eye, ClosestOnBody(eye)) < 0.3f          ? "too close"
                         : !inFrame                                          ? "off screen"
-                        : lookingDown > 52                                  ? "overhead"
+                        : lookingDown > 30                                  ? "overhead"
                         : Distance(eye - player.Position(), lastEye) > 0.3f ? "jerked"
                                                                             : nullptr;
     if (watching && fault && faults.size() < 400) faults += std::string(fault) + "; ";

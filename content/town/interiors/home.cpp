@@ -206,8 +206,10 @@ void FurnishToilet(const Premises& home) {
            Rod({-0.07f, 0.7f, -0.08f}, {0.07f, 0.7f, -0.08f}, 0.012f, kSilver) +
            Span({-0.1f, 0.775f, -0.165f}, {0.1f, 0.79f, 0}, kSilver, 0.004f));
   WashBasin(wall.At({1.8f, 0, 0}));
-  JarShelf(home.Back(kMiddle), 1.2f, 1.4f, {kSky, kSakura});
-  Hang(home.Back(kMiddle), {kBlossom, "一日一善", kWhite, kPink}, 2.25f, 0.7f);
+  // Above her head, where a view past her shoulder as she stands at the back wall would be
+  // pressed against it.
+  JarShelf(home.Back(kMiddle), 1.2f, 1.85f, {kSky, kSakura});
+  Hang(home.Back(kMiddle), {kBlossom, "一日一善", kWhite, kPink}, 2.55f, 0.7f);
 }
 
 /// The bather sits over the site with the feet towards +Z.
