@@ -7,10 +7,14 @@
 #include "content/editor/part_pictures.h"
 #include "content/people/figure.h"
 #include "content/people/skirt_hang.h"
+#include "content/wardrobe/catalogue.h"
+#include "content/wardrobe/garment.h"
 #include "content/wardrobe/hair.h"
 #include "content/wardrobe/uniforms.h"
 #include "foundation/records/player_data.h"
+#include "platform/render/graphics.h"
 #include "platform/render/renderer.h"
+#include "platform/render/screen.h"
 #include "platform/render/texture.h"
 #include "platform/ui/graphic.h"
 #include "tests/support/studio.h"
@@ -438,4 +442,99 @@ TEST_F(Wardrobe, ASeatedSkirtClearsTheKneesAndFallsAtTheSides) {
     const auto widest = std::ranges::max_element(sides, {}, [](Vec3 at) { return std::abs(at.x); });
     EXPECT_LT(widest->y - knee, -0.04f) << mesh;  // level with the knee as a tube
   }
+}
+
+namespace {
+
+/// Seats the figure as on a chair, or lower with the knees up and apart, as on a sofa.
+void Seat(Object& person, float thigh, float splay) {
+  for (const float side : {-1, 1}) {
+    const std::string name = side < 0 ? "Left" : "Right";
+    person.Descendant(name + "UpperLeg")->SetLocalEuler({-thigh, 0, -side * splay});
+    person.Descendant(name + "LowerLeg")->SetLocalEuler({thigh, 0, 0});
+  }
+}
+
+/// The lowest height above `from` at which the upright line through `at` (x, z) meets the mesh.
+float LowestCrossingAbove(const Mesh& mesh, Vec2 at, float from) {
+  float lowest = kInfinity;
+  for (size_t i = 0; i + 2 < mesh.indices.size(); i += 3) {
+    const Vec3 a = mesh.vertices[mesh.indices[i]].position;
+    const Vec3 b = mesh.vertices[mesh.indices[i + 1]].position;
+    const Vec3 c = mesh.vertices[mesh.indices[i + 2]].position;
+    // The weights of the corners at that point, as seen from above.
+    const float d = (b.z - c.z) * (a.x - c.x) + (c.x - b.x) * (a.z - c.z);
+    if (std::abs(d) < 1e-9f) continue;
+    const float u = ((b.z - c.z) * (at.x - c.x) + (c.x - b.x) * (at.y - c.z)) / d;
+    const float v = ((c.z - a.z) * (at.x - c.x) + (a.x - c.x) * (at.y - c.z)) / d;
+    if (u < 0 || v < 0 || u + v > 1) continue;
+    const float y = u * a.y + v * b.y + (1 - u - v) * c.y;
+    if (y > from) lowest = std::min(lowest, y);
+  }
+  return lowest;
+}
+
+}  // namespace
+
+/// What a skirt rides up from, seated, is shorts: they come down to the knee, following the thigh
+/// as the skin does, and close between the thighs, so that nothing is seen into there.
+TEST_F(Wardrobe, UnderEverySkirtShortsComeToTheKneeAndCloseBetweenTheThighs) {
+  using namespace people;
+  const float knee = RestPosition(Bone::RightLowerLeg).y;
+  for (const Bottom skirt : {Bottom::kPleats, Bottom::kFlared, Bottom::kStraight}) {
+    for (const Top top : {Top::kBlazer, Top::kShirt}) {  // over the waistband, and tucked in
+      const Cut cut{top, Sleeves::kLong, skirt};
+      const std::shared_ptr<Mesh> shape = Tailor(Physique::Woman(), cut, {.bottom = true});
+      const Mesh& bottom = *shape;
+      float hem = 1;
+      for (const Vertex& vertex : bottom.vertices) {
+        const Vec3 at = vertex.position;
+        if (std::hypot(std::abs(at.x) - kLegX, at.z) < 0.07f) hem = std::min(hem, at.y);
+      }
+      EXPECT_LT(hem, knee + 0.015f) << int(skirt) << "/" << int(top);
+      // Straight up from between the knees, past the inside of the skirt.
+      EXPECT_LT(LowestCrossingAbove(bottom, {0.002f, 0.004f}, 0.45f), kWaistY - 0.2f)
+          << int(skirt) << "/" << int(top);
+    }
+  }
+}
+
+/// A sheet for looking at: every kind of skirt seated on a chair and on a sofa, seen from above the
+/// lap, level with it and from below, with the skin in a marking green so that any shows plainly.
+TEST_F(Wardrobe, SeatedSkirtsFromTheFront) {
+  using namespace people;
+  const Cut cuts[] = {{Top::kBlazer, Sleeves::kLong, Bottom::kPleats, Shoes::kLoafers},
+                      {Top::kSailor, Sleeves::kShort, Bottom::kPleats, Shoes::kLoafers},
+                      {Top::kShirt, Sleeves::kPuffed, Bottom::kFlared, Shoes::kSneakers},
+                      {Top::kCardigan, Sleeves::kLong, Bottom::kFlared, Shoes::kBoots},
+                      {Top::kBlazer, Sleeves::kLong, Bottom::kStraight, Shoes::kLoafers}};
+  struct Sitting {
+    float thigh, splay;
+  };
+  const Sitting sittings[] = {{90, 0}, {105, 9}};  // a chair, a sofa
+  const Dye dye{.top = Color::Hex(0x2c3b63), .bottom = Color::Hex(0x9a2f3a), .accent = {}};
+  std::vector<Texture> sheet;
+  for (const Cut& cut : cuts) {
+    Show([&](Object& root) {
+      Physique::Woman().BuildSkeleton(root);
+      root.Add<SkirtHang>().Fit();
+      AddSkinned(root.AddChild("Body"), root, Tailor(Physique::Woman(), cut),
+                 DyeClothes(cut, dye, Color{0, 1, 0}));
+    });
+    for (const Sitting& sitting : sittings) {
+      Seat(*person, sitting.thigh, sitting.splay);
+      studio.Frames(1);
+      const Vec3 knee = person->Descendant("RightLowerLeg")->Position();
+      const Vec3 lap{0, knee.y, knee.z};
+      for (const float below : {-0.45f, 0.0f, 0.45f}) {
+        const glm::ivec2 size{240, 200}, usual = Screen::Size();
+        studio.Look(lap + Vec3(0, -below, 1.3f), lap + Vec3(0, 0.04f, -0.1f), 30);
+        Screen::Resize(size.x, size.y);
+        studio.Frames(1);
+        sheet.push_back(Graphics::Snapshot());
+        Screen::Resize(usual.x, usual.y);
+      }
+    }
+  }
+  SaveContactSheet(sheet, "seated_skirts", 6);
 }
