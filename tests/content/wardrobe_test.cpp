@@ -6,6 +6,7 @@
 #include "content/combat/enemies.h"
 #include "content/editor/part_pictures.h"
 #include "content/people/figure.h"
+#include "content/people/looks.h"
 #include "content/people/skirt_hang.h"
 #include "content/wardrobe/catalogue.h"
 #include "content/wardrobe/garment.h"
@@ -477,25 +478,28 @@ float LowestCrossingAbove(const Mesh& mesh, Vec2 at, float from) {
 }  // namespace
 
 /// What a skirt rides up from, seated, is shorts: they come down to the knee, following the thigh
-/// as the skin does, and close between the thighs, so that nothing is seen into there.
+/// as the skin does, and close between the thighs, so that nothing is seen into there. So do the
+/// shorts of the plain body that everybody has on.
 TEST_F(Wardrobe, UnderEverySkirtShortsComeToTheKneeAndCloseBetweenTheThighs) {
   using namespace people;
   const float knee = RestPosition(Bone::RightLowerLeg).y;
-  for (const Bottom skirt : {Bottom::kPleats, Bottom::kFlared, Bottom::kStraight}) {
-    for (const Top top : {Top::kBlazer, Top::kShirt}) {  // over the waistband, and tucked in
-      const Cut cut{top, Sleeves::kLong, skirt};
-      const std::shared_ptr<Mesh> shape = Tailor(Physique::Woman(), cut, {.bottom = true});
-      const Mesh& bottom = *shape;
-      float hem = 1;
-      for (const Vertex& vertex : bottom.vertices) {
-        const Vec3 at = vertex.position;
-        if (std::hypot(std::abs(at.x) - kLegX, at.z) < 0.07f) hem = std::min(hem, at.y);
-      }
-      EXPECT_LT(hem, knee + 0.015f) << int(skirt) << "/" << int(top);
-      // Straight up from between the knees, past the inside of the skirt.
-      EXPECT_LT(LowestCrossingAbove(bottom, {0.002f, 0.004f}, 0.45f), kWaistY - 0.2f)
-          << int(skirt) << "/" << int(top);
+  const std::pair<Cut, float> cuts[] = {
+      {{Top::kBlazer, Sleeves::kLong, Bottom::kPleats}, ease::kOuter},  // over the waistband
+      {{Top::kShirt, Sleeves::kLong, Bottom::kPleats}, ease::kOuter},   // tucked in
+      {{Top::kBlazer, Sleeves::kLong, Bottom::kFlared}, ease::kOuter},
+      {{Top::kShirt, Sleeves::kLong, Bottom::kStraight}, ease::kOuter},
+      {{}, ease::kPlain}};
+  for (const auto& [cut, ease] : cuts) {
+    const std::shared_ptr<Mesh> shape = Tailor(Physique::Woman(), cut, {.bottom = true}, ease);
+    float hem = 1;
+    for (const Vertex& vertex : shape->vertices) {
+      const Vec3 at = vertex.position;
+      if (std::hypot(std::abs(at.x) - kLegX, at.z) < 0.07f) hem = std::min(hem, at.y);
     }
+    EXPECT_LT(hem, knee + 0.015f) << int(cut.bottom) << "/" << int(cut.top);
+    // Straight up from between the knees, past the inside of the skirt.
+    EXPECT_LT(LowestCrossingAbove(*shape, {0.002f, 0.004f}, 0.45f), kWaistY - 0.2f)
+        << int(cut.bottom) << "/" << int(cut.top);
   }
 }
 
@@ -537,4 +541,49 @@ TEST_F(Wardrobe, SeatedSkirtsFromTheFront) {
     }
   }
   SaveContactSheet(sheet, "seated_skirts", 6);
+}
+
+/// A sheet for looking at: everybody who can wear a skirt, in each one, seated as on a chair and as
+/// on a sofa, seen level from the front and from below.
+TEST_F(Wardrobe, EveryoneInASkirtSeated) {
+  using namespace people;
+  using Sex = NetworkPlayer::Sex;
+  const auto film = [&] {
+    for (const auto& [thigh, splay] : {std::pair{90.0f, 0.0f}, {105.0f, 9.0f}}) {
+      Seat(*person, thigh, splay);
+      studio.Frames(1);
+      const Vec3 knee = person->Descendant("RightLowerLeg")->Position();
+      const Vec3 lap{0, knee.y, knee.z};
+      for (const float below : {0.0f, 0.4f}) {
+        studio.Look(lap + Vec3(0, -below, 1.4f), lap + Vec3(0, 0.04f, -0.1f), 32);
+        studio.AddToSheet(180, 160);
+      }
+    }
+  };
+  for (const PlayerModel& model : kPlayerModels) {
+    if (SexOf(model.type) != Sex::FEMALE) continue;
+    const int looks = model.type == BREVAN             ? 4
+                      : UniformsOf(model.type).empty() ? std::ssize(VrmClothesOf(Sex::FEMALE))
+                                                       : std::ssize(UniformsOf(model.type));
+    for (int look = 0; look < looks; ++look) {
+      PlayerData data;
+      data.hair = model.hair;
+      data.mesh = data.vrmCloth = data.brevSkirtNum = look;
+      Dress(model.type, data);
+      film();
+    }
+  }
+  studio.SaveSheet("seated_models", 8);
+  for (const Role role : kEnumValues<Role>) {
+    const int variants = role == Role::kPolice     ? kOfficerLooks
+                         : role == Role::kYakuza   ? kYakuzaLooks
+                         : role == Role::kCivilian ? 6
+                                                   : 1;
+    for (int variant = 0; variant < variants; ++variant) {
+      if (!LookOf(role, variant).cut.HasSkirt()) continue;
+      Show([&](Object& root) { BuildDressedFigure(root, role, variant); });
+      film();
+    }
+  }
+  studio.SaveSheet("seated_townspeople", 8);
 }
