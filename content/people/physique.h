@@ -11,7 +11,7 @@ namespace people {
 inline constexpr float kCollarY = 1.355f;
 inline constexpr float kWaistY = 1.02f;
 inline constexpr float kWristY = 0.81f;
-inline constexpr float kShortsHemY = 0.50f;
+inline constexpr float kShortsHemY = 0.485f;  // at the knee
 inline constexpr float kAnkleY = 0.08f;
 inline constexpr float kLegX = 0.08f;
 /// Hair and hats are modelled round this point.

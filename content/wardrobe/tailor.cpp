@@ -9,8 +9,9 @@ using atlas::Flat;
 using atlas::Swatch;
 
 constexpr float kSkirtHemY = 0.475f;  // at the knee, below the hem of the body's own shorts
-// The shorts under a skirt end above its hem, so that they never peep out below it.
-constexpr float kUnderSkirtHemY = kSkirtHemY + 0.04f;
+// The shorts under a skirt come down to the knee, so that a seated lap shows them and not the thigh
+// when the skirt rides up, yet end just inside the hem, so that they never peep out below it.
+constexpr float kUnderSkirtHemY = kSkirtHemY + 0.005f;
 constexpr float kLoose = 0.013f;  // what a top that hangs over the waistband adds at its hem
 
 /// Sews the pieces of one cut on one body.
@@ -39,6 +40,7 @@ class Sewing {
   void SailorCollar();
   void Hood();
   void Bow(Vec3 knot, Vec3 euler, float size, bool tails, Swatch swatch);
+  void Seat();
   void TrouserLeg();
   void Skirt();
   void Extras();
@@ -240,20 +242,28 @@ void Sewing::AddNeckwear() {
 }
 
 void Sewing::AddBottom() {
-  if (cut_.HasSkirt()) {
-    Skirt();
-  } else {
-    // The waistband lies over a top that is tucked in, and under any other.
-    Profile seat = sculpt_.Span(Grown(physique_.trunk, ease_ + (Tucked() ? 0.004f : 0)),
-                                Tucked() ? kWaistY : 0.97f, 0.9f);
-    // It runs into the thighs.
-    const Ring thigh = Slice(physique_.leg, 0.81f).Grown(ease_ * 0.75f);
-    seat.push_back(
-        {0.81f, kLegX + thigh.halfWidth, thigh.front * 0.86f, thigh.back * 0.98f, false, 0, 2.5f});
-    seat.push_back({0.775f, 0, 0, 0});
-    sculpt_.Loft(seat, TrunkSides(), {atlas::Unrolled(atlas::kSkirt), TrunkSkin});
-  }
+  if (cut_.HasSkirt()) Skirt();
+  Seat();
   sculpt_.Mirrored([&] { TrouserLeg(); });
+}
+
+/// From the waist into both thighs, closed between them. Under a skirt it is the seat of the
+/// shorts, which keeps the gap between seated thighs from showing the inside of the clothes.
+void Sewing::Seat() {
+  const bool underSkirt = cut_.HasSkirt();
+  // The waistband lies over a top that is tucked in, and under any other; a skirt lies over both.
+  const float ease = ease_ + (underSkirt ? -0.004f : Tucked() ? 0.004f : 0);
+  // Under a skirt only the part between the thighs is ever seen.
+  Profile seat = underSkirt
+                     ? Profile{Slice(Grown(physique_.trunk, ease), 0.9f)}
+                     : sculpt_.Span(Grown(physique_.trunk, ease), Tucked() ? kWaistY : 0.97f, 0.9f);
+  // It runs into the thighs.
+  const Ring thigh = Slice(physique_.leg, 0.81f).Grown(ease_ * 0.75f);
+  seat.push_back(
+      {0.81f, kLegX + thigh.halfWidth, thigh.front * 0.86f, thigh.back * 0.98f, false, 0, 2.5f});
+  seat.push_back({0.775f, 0, 0, 0});
+  const Surface::Mapping uv = underSkirt ? Flat(Swatch::kLining) : atlas::Unrolled(atlas::kSkirt);
+  sculpt_.Loft(seat, underSkirt ? sculpt_.Pick(8, 4) : TrunkSides(), {uv, TrunkSkin});
 }
 
 /// Under a skirt, these are the shorts.
@@ -294,7 +304,10 @@ void Sewing::Skirt() {
       sculpt_.Span(SkirtProfile(Tucked() ? 0.004f : 0, flare), Tucked() ? kWaistY : 0.97f, 0);
   if (sculpt_.Near()) {
     skirt.push_back(skirt.back().Grown(-0.01f));
-    pleat({skirt.back(), Ring::Round(kSkirtHemY + 0.06f, 0.01f)}, Flat(Swatch::kLining));
+    // It turns in as far as the shorts, and no further: a seated skirt would otherwise draw it
+    // between the thighs. Plain, as nobody sees its folds.
+    const Ring roundTheShorts{kSkirtHemY + 0.06f, kLegX + 0.075f, 0.075f, -0.075f};
+    sculpt_.Loft({skirt.back(), roundTheShorts}, sides / 2, {Flat(Swatch::kLining), SkirtSkin});
   }
   pleat(skirt, atlas::Unrolled(atlas::kSkirt));
 }

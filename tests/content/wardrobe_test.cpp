@@ -6,11 +6,16 @@
 #include "content/combat/enemies.h"
 #include "content/editor/part_pictures.h"
 #include "content/people/figure.h"
+#include "content/people/looks.h"
 #include "content/people/skirt_hang.h"
+#include "content/wardrobe/catalogue.h"
+#include "content/wardrobe/garment.h"
 #include "content/wardrobe/hair.h"
 #include "content/wardrobe/uniforms.h"
 #include "foundation/records/player_data.h"
+#include "platform/render/graphics.h"
 #include "platform/render/renderer.h"
+#include "platform/render/screen.h"
 #include "platform/render/texture.h"
 #include "platform/ui/graphic.h"
 #include "tests/support/studio.h"
@@ -438,4 +443,147 @@ TEST_F(Wardrobe, ASeatedSkirtClearsTheKneesAndFallsAtTheSides) {
     const auto widest = std::ranges::max_element(sides, {}, [](Vec3 at) { return std::abs(at.x); });
     EXPECT_LT(widest->y - knee, -0.04f) << mesh;  // level with the knee as a tube
   }
+}
+
+namespace {
+
+/// Seats the figure as on a chair, or lower with the knees up and apart, as on a sofa.
+void Seat(Object& person, float thigh, float splay) {
+  for (const float side : {-1, 1}) {
+    const std::string name = side < 0 ? "Left" : "Right";
+    person.Descendant(name + "UpperLeg")->SetLocalEuler({-thigh, 0, -side * splay});
+    person.Descendant(name + "LowerLeg")->SetLocalEuler({thigh, 0, 0});
+  }
+}
+
+/// The lowest height above `from` at which the upright line through `at` (x, z) meets the mesh.
+float LowestCrossingAbove(const Mesh& mesh, Vec2 at, float from) {
+  float lowest = kInfinity;
+  for (size_t i = 0; i + 2 < mesh.indices.size(); i += 3) {
+    const Vec3 a = mesh.vertices[mesh.indices[i]].position;
+    const Vec3 b = mesh.vertices[mesh.indices[i + 1]].position;
+    const Vec3 c = mesh.vertices[mesh.indices[i + 2]].position;
+    // The weights of the corners at that point, as seen from above.
+    const float d = (b.z - c.z) * (a.x - c.x) + (c.x - b.x) * (a.z - c.z);
+    if (std::abs(d) < 1e-9f) continue;
+    const float u = ((b.z - c.z) * (at.x - c.x) + (c.x - b.x) * (at.y - c.z)) / d;
+    const float v = ((c.z - a.z) * (at.x - c.x) + (a.x - c.x) * (at.y - c.z)) / d;
+    if (u < 0 || v < 0 || u + v > 1) continue;
+    const float y = u * a.y + v * b.y + (1 - u - v) * c.y;
+    if (y > from) lowest = std::min(lowest, y);
+  }
+  return lowest;
+}
+
+}  // namespace
+
+/// What a skirt rides up from, seated, is shorts: they come down to the knee, following the thigh
+/// as the skin does, and close between the thighs, so that nothing is seen into there. So do the
+/// shorts of the plain body that everybody has on.
+TEST_F(Wardrobe, UnderEverySkirtShortsComeToTheKneeAndCloseBetweenTheThighs) {
+  using namespace people;
+  const float knee = RestPosition(Bone::RightLowerLeg).y;
+  const std::pair<Cut, float> cuts[] = {
+      {{Top::kBlazer, Sleeves::kLong, Bottom::kPleats}, ease::kOuter},  // over the waistband
+      {{Top::kShirt, Sleeves::kLong, Bottom::kPleats}, ease::kOuter},   // tucked in
+      {{Top::kBlazer, Sleeves::kLong, Bottom::kFlared}, ease::kOuter},
+      {{Top::kShirt, Sleeves::kLong, Bottom::kStraight}, ease::kOuter},
+      {{}, ease::kPlain}};
+  for (const auto& [cut, ease] : cuts) {
+    const std::shared_ptr<Mesh> shape = Tailor(Physique::Woman(), cut, {.bottom = true}, ease);
+    float hem = 1;
+    for (const Vertex& vertex : shape->vertices) {
+      const Vec3 at = vertex.position;
+      if (std::hypot(std::abs(at.x) - kLegX, at.z) < 0.07f) hem = std::min(hem, at.y);
+    }
+    EXPECT_LT(hem, knee + 0.015f) << int(cut.bottom) << "/" << int(cut.top);
+    // Straight up from between the knees, past the inside of the skirt.
+    EXPECT_LT(LowestCrossingAbove(*shape, {0.002f, 0.004f}, 0.45f), kWaistY - 0.2f)
+        << int(cut.bottom) << "/" << int(cut.top);
+  }
+}
+
+/// A sheet for looking at: every kind of skirt seated on a chair and on a sofa, seen from above the
+/// lap, level with it and from below, with the skin in a marking green so that any shows plainly.
+TEST_F(Wardrobe, SeatedSkirtsFromTheFront) {
+  using namespace people;
+  const Cut cuts[] = {{Top::kBlazer, Sleeves::kLong, Bottom::kPleats, Shoes::kLoafers},
+                      {Top::kSailor, Sleeves::kShort, Bottom::kPleats, Shoes::kLoafers},
+                      {Top::kShirt, Sleeves::kPuffed, Bottom::kFlared, Shoes::kSneakers},
+                      {Top::kCardigan, Sleeves::kLong, Bottom::kFlared, Shoes::kBoots},
+                      {Top::kBlazer, Sleeves::kLong, Bottom::kStraight, Shoes::kLoafers}};
+  struct Sitting {
+    float thigh, splay;
+  };
+  const Sitting sittings[] = {{90, 0}, {105, 9}};  // a chair, a sofa
+  const Dye dye{.top = Color::Hex(0x2c3b63), .bottom = Color::Hex(0x9a2f3a), .accent = {}};
+  std::vector<Texture> sheet;
+  for (const Cut& cut : cuts) {
+    Show([&](Object& root) {
+      Physique::Woman().BuildSkeleton(root);
+      root.Add<SkirtHang>().Fit();
+      AddSkinned(root.AddChild("Body"), root, Tailor(Physique::Woman(), cut),
+                 DyeClothes(cut, dye, Color{0, 1, 0}));
+    });
+    for (const Sitting& sitting : sittings) {
+      Seat(*person, sitting.thigh, sitting.splay);
+      studio.Frames(1);
+      const Vec3 knee = person->Descendant("RightLowerLeg")->Position();
+      const Vec3 lap{0, knee.y, knee.z};
+      for (const float below : {-0.45f, 0.0f, 0.45f}) {
+        const glm::ivec2 size{240, 200}, usual = Screen::Size();
+        studio.Look(lap + Vec3(0, -below, 1.3f), lap + Vec3(0, 0.04f, -0.1f), 30);
+        Screen::Resize(size.x, size.y);
+        studio.Frames(1);
+        sheet.push_back(Graphics::Snapshot());
+        Screen::Resize(usual.x, usual.y);
+      }
+    }
+  }
+  SaveContactSheet(sheet, "seated_skirts", 6);
+}
+
+/// A sheet for looking at: everybody who can wear a skirt, in each one, seated as on a chair and as
+/// on a sofa, seen level from the front and from below.
+TEST_F(Wardrobe, EveryoneInASkirtSeated) {
+  using namespace people;
+  using Sex = NetworkPlayer::Sex;
+  const auto film = [&] {
+    for (const auto& [thigh, splay] : {std::pair{90.0f, 0.0f}, {105.0f, 9.0f}}) {
+      Seat(*person, thigh, splay);
+      studio.Frames(1);
+      const Vec3 knee = person->Descendant("RightLowerLeg")->Position();
+      const Vec3 lap{0, knee.y, knee.z};
+      for (const float below : {0.0f, 0.4f}) {
+        studio.Look(lap + Vec3(0, -below, 1.4f), lap + Vec3(0, 0.04f, -0.1f), 32);
+        studio.AddToSheet(180, 160);
+      }
+    }
+  };
+  for (const PlayerModel& model : kPlayerModels) {
+    if (SexOf(model.type) != Sex::FEMALE) continue;
+    const int looks = model.type == BREVAN             ? 4
+                      : UniformsOf(model.type).empty() ? std::ssize(VrmClothesOf(Sex::FEMALE))
+                                                       : std::ssize(UniformsOf(model.type));
+    for (int look = 0; look < looks; ++look) {
+      PlayerData data;
+      data.hair = model.hair;
+      data.mesh = data.vrmCloth = data.brevSkirtNum = look;
+      Dress(model.type, data);
+      film();
+    }
+  }
+  studio.SaveSheet("seated_models", 8);
+  for (const Role role : kEnumValues<Role>) {
+    const int variants = role == Role::kPolice     ? kOfficerLooks
+                         : role == Role::kYakuza   ? kYakuzaLooks
+                         : role == Role::kCivilian ? 6
+                                                   : 1;
+    for (int variant = 0; variant < variants; ++variant) {
+      if (!LookOf(role, variant).cut.HasSkirt()) continue;
+      Show([&](Object& root) { BuildDressedFigure(root, role, variant); });
+      film();
+    }
+  }
+  studio.SaveSheet("seated_townspeople", 8);
 }
