@@ -73,6 +73,10 @@ class ActionHandler : public ActionManager {
   void Offer(Object& candidate);
   void Offer(Object& candidate, const std::string& prompt);
   void Withdraw(Object& candidate);
+  /// What trigger entry offers, for an object already in reach.
+  void OfferSensed(Object& sensed);
+  /// Entry is raised only once, so after a talk whoever stays in reach would get no prompt.
+  void OfferWhatIsInReach();
   void OfferProp(Object& sensed);
   void OfferBody(Object& part);
   void OfferStay(Object& spot);

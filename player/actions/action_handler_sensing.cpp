@@ -8,6 +8,7 @@
 #include "interface/hud/ui_manager.h"
 #include "platform/core/text.h"
 #include "platform/physics/collider.h"
+#include "platform/physics/physics.h"
 #include "player/actions/action_handler.h"
 #include "player/actions/prompt.h"
 #include "player/facilities/facility_props.h"
@@ -50,8 +51,10 @@ void ActionHandler::OnTriggerEnter(Collider& other) {
     kTpi->StowMotionType();
   }
   if (sensed.Name() == "ClothChange") EnterChangingZone(sensed);
-  if (col) return;
+  if (!col) OfferSensed(sensed);
+}
 
+void ActionHandler::OfferSensed(Object& sensed) {
   if (sensed.GetLayer() == Layer::Ragdoll) {
     OfferBody(sensed);
   } else if (sensed.HasTag("NPC")) {
@@ -59,6 +62,21 @@ void ActionHandler::OnTriggerEnter(Collider& other) {
     if (col == sensed) Manager<UIManager>()->talkButton->SetActive(true);
   } else {
     OfferProp(sensed);
+  }
+}
+
+void ActionHandler::OfferWhatIsInReach() {
+  const Object& reach = triggerCollider->Owner();
+  const Vec3 scale = reach.Scale();
+  const float radius = triggerCollider->Radius() * std::max({scale.x, scale.y, scale.z});
+  const QueryFilter meets{LayerMask::All().Without(triggerCollider->excludeLayers),
+                          QueryFilter::kWithTriggers};
+  for (const Ref<Collider>& other : Physics::OverlapSphere(
+           reach.PointToWorld(triggerCollider->Center()), radius, meets.Ignoring(Owner()))) {
+    if (col) return;
+    // A trigger that ignores the reach's layer is never sensed by it either.
+    if (other->IsTrigger() && other->excludeLayers.Has(reach.GetLayer())) continue;
+    OfferSensed(other->Owner());
   }
 }
 
