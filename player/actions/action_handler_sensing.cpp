@@ -8,7 +8,6 @@
 #include "interface/hud/ui_manager.h"
 #include "platform/core/text.h"
 #include "platform/physics/collider.h"
-#include "platform/physics/physics.h"
 #include "player/actions/action_handler.h"
 #include "player/actions/prompt.h"
 #include "player/facilities/facility_props.h"
@@ -44,6 +43,7 @@ void ActionHandler::Withdraw(Object& candidate) {
 }
 
 void ActionHandler::OnTriggerEnter(Collider& other) {
+  if (std::ranges::find(inReach_, Ref(other)) == inReach_.end()) inReach_.push_back(other);
   if (!Sensing()) return;
   Object& sensed = other.Owner();
   if (sensed.Name() == "Water") {
@@ -66,18 +66,22 @@ void ActionHandler::OfferSensed(Object& sensed) {
 }
 
 void ActionHandler::OfferWhatIsInReach() {
-  const Object& reach = triggerCollider->Owner();
-  const Vec3 scale = reach.Scale();
-  const float radius = triggerCollider->Radius() * std::max({scale.x, scale.y, scale.z});
-  const QueryFilter meets{LayerMask::All().Without(triggerCollider->excludeLayers),
-                          QueryFilter::kWithTriggers};
-  for (const Ref<Collider>& other : Physics::OverlapSphere(
-           reach.PointToWorld(triggerCollider->Center()), radius, meets.Ignoring(Owner()))) {
+  // Switching a collider off raises no exit, so what is kept may have gone since.
+  std::erase_if(inReach_,
+                [&](const Ref<Collider>& other) { return !other || !StillInReach(*other); });
+  for (const Ref<Collider> other : std::vector(inReach_)) {
     if (col) return;
-    // A trigger that ignores the reach's layer is never sensed by it either.
-    if (other->IsTrigger() && other->excludeLayers.Has(reach.GetLayer())) continue;
-    OfferSensed(other->Owner());
+    if (other && other->Enabled() && other->Owner().Active()) OfferSensed(other->Owner());
   }
+}
+
+bool ActionHandler::StillInReach(const Collider& other) const {
+  const auto overlap = [](const Bounds& a, const Bounds& b) {
+    return glm::all(glm::lessThanEqual(a.min, b.max)) && glm::all(glm::lessThanEqual(b.min, a.max));
+  };
+  const Bounds bounds = other.WorldBounds();
+  return overlap(bounds, triggerCollider->WorldBounds()) ||
+         overlap(bounds, capsuleCollider->WorldBounds());
 }
 
 void ActionHandler::OfferProp(Object& sensed) {
@@ -109,6 +113,7 @@ void ActionHandler::OfferBody(Object& part) {
 }
 
 void ActionHandler::OnTriggerExit(Collider& other) {
+  std::erase(inReach_, Ref(other));
   if (!Sensing()) return;
   Object& sensed = other.Owner();
   if (sensed.Name() == "Water") {
