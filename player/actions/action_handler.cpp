@@ -48,6 +48,7 @@ void ActionHandler::OnFrame() {
   // Whoever was being carried may have left the world.
   if (!dakko && !carry && !animator->InState("None", carryLayer)) CarryPose("None");
 
+  if (std::exchange(lookAround_, false) && !col && actionMode == IDLE) OfferWhatIsInReach();
   if (col && (col->HasTag("Corpse") || !col->Active())) {
     return actionMode == IDLE ? TalkEnd() : UpdateActionMode(IDLE);
   }

@@ -73,6 +73,11 @@ class ActionHandler : public ActionManager {
   void Offer(Object& candidate);
   void Offer(Object& candidate, const std::string& prompt);
   void Withdraw(Object& candidate);
+  /// What trigger entry offers, for an object already in reach.
+  void OfferSensed(Object& sensed);
+  /// Entry is raised only once, so after a talk whoever stays in reach would get no prompt.
+  void OfferWhatIsInReach();
+  bool StillInReach(const Collider& other) const;
   void OfferProp(Object& sensed);
   void OfferBody(Object& part);
   void OfferStay(Object& spot);
@@ -94,6 +99,8 @@ class ActionHandler : public ActionManager {
   /// Where the current stay began: the selection may be gone by the time that it ends.
   Ref<Object> staySpot_;
   Ref<Object> pushSpot_;
+  /// Whatever has entered reach and not left it, selected or not.
+  std::vector<Ref<Collider>> inReach_;
 
   friend class ActionStayAction;
   friend class ActionPushDown;

@@ -43,6 +43,7 @@ void ActionHandler::Withdraw(Object& candidate) {
 }
 
 void ActionHandler::OnTriggerEnter(Collider& other) {
+  if (std::ranges::find(inReach_, Ref(other)) == inReach_.end()) inReach_.push_back(other);
   if (!Sensing()) return;
   Object& sensed = other.Owner();
   if (sensed.Name() == "Water") {
@@ -50,8 +51,10 @@ void ActionHandler::OnTriggerEnter(Collider& other) {
     kTpi->StowMotionType();
   }
   if (sensed.Name() == "ClothChange") EnterChangingZone(sensed);
-  if (col) return;
+  if (!col) OfferSensed(sensed);
+}
 
+void ActionHandler::OfferSensed(Object& sensed) {
   if (sensed.GetLayer() == Layer::Ragdoll) {
     OfferBody(sensed);
   } else if (sensed.HasTag("NPC")) {
@@ -60,6 +63,25 @@ void ActionHandler::OnTriggerEnter(Collider& other) {
   } else {
     OfferProp(sensed);
   }
+}
+
+void ActionHandler::OfferWhatIsInReach() {
+  // Switching a collider off raises no exit, so what is kept may have gone since.
+  std::erase_if(inReach_,
+                [&](const Ref<Collider>& other) { return !other || !StillInReach(*other); });
+  for (const Ref<Collider> other : std::vector(inReach_)) {
+    if (col) return;
+    if (other && other->Enabled() && other->Owner().Active()) OfferSensed(other->Owner());
+  }
+}
+
+bool ActionHandler::StillInReach(const Collider& other) const {
+  const auto overlap = [](const Bounds& a, const Bounds& b) {
+    return glm::all(glm::lessThanEqual(a.min, b.max)) && glm::all(glm::lessThanEqual(b.min, a.max));
+  };
+  const Bounds bounds = other.WorldBounds();
+  return overlap(bounds, triggerCollider->WorldBounds()) ||
+         overlap(bounds, capsuleCollider->WorldBounds());
 }
 
 void ActionHandler::OfferProp(Object& sensed) {
@@ -91,6 +113,7 @@ void ActionHandler::OfferBody(Object& part) {
 }
 
 void ActionHandler::OnTriggerExit(Collider& other) {
+  std::erase(inReach_, Ref(other));
   if (!Sensing()) return;
   Object& sensed = other.Owner();
   if (sensed.Name() == "Water") {

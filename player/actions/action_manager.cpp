@@ -170,6 +170,7 @@ void ActionManager::TalkEnd() {
   dot->SetEnabled(false);
   target = nullptr;
   if (col) DeleteItem(col);
+  lookAround_ = true;
 }
 
 void ActionManager::SetItem(Ref<Object> addItem) {

@@ -101,6 +101,9 @@ class ActionManager : public Component {
   /// Begins the cool-down's routine anew if hiding the player has ended it.
   void ResumeTalkWait();
 
+  /// Set when a talk has ended: whoever is still in reach is to be offered again.
+  bool lookAround_ = false;
+
  private:
   void ReleaseControls();
   void ResumeWalking();

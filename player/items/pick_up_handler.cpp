@@ -211,7 +211,11 @@ void PickUpHandler::SetDownDakko() {
 }
 
 Vec3 PickUpHandler::DropPoint() const {
-  return Owner().Position() + Owner().Forward() * 0.5f + Owner().Up();
+  // Half a metre ahead at chest height, unless a wall or a fixture is nearer: put inside one, a
+  // thing would be pushed out on its far side, out of sight yet still within reach.
+  constexpr float kRoom = 0.2f;  // metres round what is put down
+  const Vec3 chest = Owner().Position() + Owner().Up();
+  return Physics::ClearReach(chest, chest + Owner().Forward() * 0.5f, kRoom, Layer::Default);
 }
 
 Ref<Object> PickUpHandler::DropItem() {

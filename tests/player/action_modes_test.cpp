@@ -90,6 +90,36 @@ TEST_F(ActionModes, SomebodyInReachIsSelectedUntilTheyLeaveOrFall) {
   EXPECT_FALSE(actions->kTpc->lockMovement || hud->talkButton->Active());
 }
 
+TEST_F(ActionModes, WhoeverStaysInReachWhenATalkEndsCanBeTalkedToAgain) {
+  const struct {
+    const char* end;
+    std::function<void()> close;
+  } ends[] = {
+      {"the talk button", [this] { Press("Talk"); }},
+      {"a talk panel command", [this] { actions->UpdateActionMode(Mode::IDLE); }},
+      {"a farewell",
+       [this] {
+         Press("B");
+         Wait(1.2f);
+       }},
+  };
+  NpcBehaviour& npc = AddNpc({0, 0, 1});
+  for (const auto& [end, close] : ends) {
+    SCOPED_TRACE(end);
+    Frames();
+    Press("Talk");
+    ASSERT_EQ(actions->actionMode, Mode::TALK);
+    close();
+    Frames(2);
+    EXPECT_EQ(actions->col, Ref<Object>(npc.Owner()));
+    EXPECT_EQ(actions->actionMode, Mode::TALKIDLE);
+    EXPECT_TRUE(hud->talkButton->Active());
+  }
+  npc.Owner().SetPosition({0, 0, 6});
+  Frames(3);
+  EXPECT_FALSE(actions->col || hud->talkButton->Active()) << "nobody left is offered";
+}
+
 TEST_F(ActionModes, AFortuneCostsAHundredYen) {
   AddNpc({0, 0, 1}).Owner().Add<Omikuji>();
   StatusManager::money.SetValue(199);

@@ -5,6 +5,7 @@
 #include "platform/animation/animator.h"
 #include "platform/input/input.h"
 #include "platform/kits/touch/touch_controls.h"
+#include "platform/physics/collider.h"
 #include "platform/physics/rigid_body.h"
 #include "player/items/inventory.h"
 #include "player/items/item.h"
@@ -108,6 +109,35 @@ TEST_F(Hands, APickedUpThingWaitsOutOfSightWhileASlotIsSelected) {
   Press("R1");
   EXPECT_TRUE(shovel.Active() && shovel.IsUnder(*player));
   EXPECT_EQ(MotionType(), Motion::TOWHAND_ATK_2);
+}
+
+TEST_F(Hands, WhatIsPutDownLiesOnThePlayersSideOfAWallJustAhead) {
+  const struct {
+    const char* ahead;
+    float wall;  // metres from the player to the near face; 0 for none
+    float lies;  // the least and most that the bag lies ahead of the player
+    float upTo;
+  } cases[] = {{"open floor", 0, 0.35f, 0.65f}, {"a wall close by", 0.3f, -0.2f, 0.3f}};
+  for (const auto& [ahead, wall, lies, upTo] : cases) {
+    SCOPED_TRACE(ahead);
+    player->SetPose({}, {});
+    Object& bag = Put("OBJECT_SchoolBag1", {0, 0, 5});
+    Take(bag);
+    ASSERT_TRUE(bag.IsUnder(*player));
+    Object& wallObject = Object::Create("Wall");
+    wallObject.SetPosition({0, 0, wall + 0.1f});
+    if (wall > 0) wallObject.Add<BoxCollider>(Vec3(4, 3, 0.2f), kUp * 1.5f);
+    Press("Action");
+    Wait(1.5f);
+    EXPECT_FALSE(bag.Parent());
+    const float along = bag.Position().z - player->Position().z;
+    EXPECT_GT(along, lies);
+    EXPECT_LT(along, upTo);
+    EXPECT_LT(bag.Position().y, 0.3f) << "it has come to rest on the floor";
+    Destroy(bag);
+    Destroy(wallObject);
+    Frames(3);
+  }
 }
 
 TEST_F(Hands, ExtraItemsAppearAfterFiveMissionsUnlessOwnedAndAWeaponIsTakenOnlyOnce) {

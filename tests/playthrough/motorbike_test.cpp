@@ -213,6 +213,35 @@ TEST(Motorbike, ARideEndsNeitherAMealNorAPursuit) {
   EXPECT_EQ(officer->enemyToAttack, Ref(game.PlayerObject()));
 }
 
+TEST(Motorbike, AStallOnThePavementStopsTheFrontWheelAtItsFace) {
+  Playtest game;
+  game.StartNewGame();
+  ArrangeEmptyRoads();
+  // The bookshop's stand of goods, whose near face is this far along the street's z.
+  constexpr float kStandFace = 6.7f;
+  Object& bike = game.Nearest("AutoBike");
+  bike.SetPose({-51.25f, 0, kStandFace - 4.5f}, {});
+  game.ArrangePlayerAt(bike.PointToWorld({3, 0, 0}), YawOf(-bike.Right()));
+  Board(game, bike);
+  const WheelCollider& wheel = *bike.Get<BikeController>()->coll_frontWheel;
+  float nearest = -kInfinity;
+  game.Hold("X");
+  game.WaitUntil(
+      [&] {
+        nearest = std::max(nearest, wheel.Owner().Position().z + wheel.radius);
+        return bike.Get<BikeController>()->bikeSpeed > 12;
+      },
+      6, "some speed");
+  game.Release("X");
+  for (int frame = 0; frame < 60; ++frame) {
+    game.Wait(1 / 30.0f);
+    nearest = std::max(nearest, wheel.Owner().Position().z + wheel.radius);
+  }
+  game.Shot("at_the_stall");
+  // Contact lets solids sink into each other by a few centimetres.
+  EXPECT_LT(nearest, kStandFace + 0.1f);
+}
+
 TEST(Bicycle, CyclingBuildsLegStrengthAndLeavesItStanding) {
   Playtest game;
   game.StartNewGame();

@@ -12,6 +12,7 @@
 #include "platform/animation/animator.h"
 #include "platform/kits/railroad/track_follower.h"
 #include "platform/navigation/nav_agent.h"
+#include "platform/physics/physics.h"
 #include "platform/ui/graphic.h"
 #include "player/actions/action_handler.h"
 #include "player/camera/k_third_person_camera.h"
@@ -167,6 +168,13 @@ TEST_P(Rides, CarryThePlayerAndHandThemBackAsTheyWere) {
   if (motor) game.Release("X");
   game.Wait(1);
   game.Press("Action");
+  if (motor || ride.mode == InputMode::ROAD_BIKE) {
+    // At once: physics would shove her out of it in the next few steps.
+    EXPECT_FALSE(Physics::CheckCapsule(
+        player.Position() + kUp * 0.3f, player.Position() + kUp * 1.3f, 0.25f,
+        QueryFilter({Layer::Default, Layer::Object, Layer::Zarn}).Ignoring(player)))
+        << "she stands clear of what she got off";
+  }
 
   ExpectOnFootAsBefore(game);
   EXPECT_EQ(companion.behaviourMode, BehaviourMotor::BehaviourMode::FOLLOW);

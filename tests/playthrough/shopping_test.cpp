@@ -115,6 +115,30 @@ TEST(Shopping, ARefusalSaysWhyAndCostsNothing) {
   EXPECT_EQ(CountOwned("Bat"), 1);
 }
 
+TEST(Shopping, AClerkWhoHasBeenPraisedCanBeTalkedToAndBoughtFromWithoutAStepAway) {
+  Playtest game;
+  game.StartNewGame();
+  const NpcBehaviour& clerk = WaitForKeeper(game, "Cafe");
+  const plan::Spot& post = KeeperOf("Cafe").post;
+  game.ArrangePlayerAt(post.ToWorld({0, 0, 4.5f}), post.yaw + 180);
+  game.WalkTo(post.ToWorld({0, 0, 1.7f}), 0.2f);
+  const ActionHandler& actions = *Player<ActionHandler>();
+  const auto served = [&] { return actions.target == clerk.Owner(); };
+  game.WaitUntil(served, 2, "the clerk");
+  game.Press("Talk");
+  game.Press("X");
+  game.Tap("Praise");
+  game.WaitUntil([&] { return actions.actionMode != ActionManager::ActionMode::TALK; }, 5,
+                 "the end of the talk");
+  game.WaitUntil(served, 1, "the clerk again");
+  EXPECT_TRUE(game.Shows("(Action)Buy"));
+  EXPECT_TRUE(game.CanTap("Talk"));
+  game.Shot("praised_clerk");
+  game.Press("Action");
+  TapArticle(game, "Coffee");
+  EXPECT_EQ(CountOwned("Coffee"), 1);
+}
+
 TEST(Shopping, EatingInPutsTheMealOnTheTableOrInTheHandAndTakesNothingFromTheBag) {
   Playtest game;
   game.StartNewGame();

@@ -44,12 +44,6 @@ void WaitForEveryone(Playtest& game) {
 void Approach(Playtest& game, NpcBehaviour& npc) {
   const auto player = Player<ActionHandler>();
   const auto selected = [&] { return player->target == npc.Owner(); };
-  // After a talk, somebody is only noticed again on coming into reach.
-  constexpr float kOutOfReach = 3.2f;
-  const Vec3 away = game.PlayerObject().Position() - npc.Owner().Position();
-  if (!selected() && Length(away) < kOutOfReach) {
-    game.WalkTo(npc.Owner().Position() + Normalized(Flat(away)) * kOutOfReach);
-  }
   if (!selected()) game.WalkTo(Ref(npc.Owner()), 1.1f);
   game.WaitUntil(selected, 1, "the talk button");
   game.Press("Talk");

@@ -11,6 +11,7 @@
 #include "player/items/pick_up_handler.h"
 #include "player/movement/k_third_person_controller.h"
 #include "vehicles/bicycle/road_bike.h"
+#include "vehicles/riding.h"
 #include "vehicles/vehicle_handler.h"
 
 namespace {
@@ -25,6 +26,12 @@ void Pin(FullBodyIk::Effector& limb, Ref<Object> target) {
 void SetStanding(Object& bicycle, bool standing) {
   bicycle.Get<BoxCollider>()->SetEnabled(standing);
   bicycle.Get<RigidBody>()->SetKinematic(!standing);
+}
+
+/// Puts the rider down beside the frame, which she would otherwise stand inside.
+void StepOff(Object& rider, const Object& bicycle) {
+  constexpr float kAside = 0.6f;  // metres from the frame's middle
+  rider.SetPosition(SpotBeside(bicycle, kAside));
 }
 
 void TakeUpHeldItem(VehicleHandler& vh) {
@@ -74,6 +81,7 @@ void ActionRoadBike::GetOut(VehicleHandler& vh) {
   vh.roadBike->SetPedalling(false);
   vh.vehicle->SetParent(nullptr);
   SetStanding(*vh.vehicle, true);
+  StepOff(vh.Owner(), *vh.vehicle);
   if (hull) hull->SetEnabled(false);
   vh.roadBike = nullptr;
   vh.vehicle = nullptr;
