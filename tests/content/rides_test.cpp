@@ -51,9 +51,11 @@ TEST_F(RideYardTest, TheHelicopterClimbsFollowsAndHoversWithoutComingDown) {
   player.SetTag("Player");
   Object& helicopter = Build(BuildHelicopter, "Helicopter");
   const Heli& pilot = *helicopter.Get<Heli>();
+  // The town's helicopter cruises at 40 m, chases until 40 m off, and hovers 5 m up.
   ASSERT_TRUE(studio.WaitUntil([&] { return pilot.moveMode == Heli::MoveMode::MOVE; }, 20));
+  EXPECT_GT(helicopter.Position().y, 40);
   ASSERT_TRUE(studio.WaitUntil([&] { return pilot.moveMode == Heli::MoveMode::ATTACK; }, 30));
-  EXPECT_LT(Distance(helicopter.Position(), player.Position()), pilot.moveDist + 1);
+  EXPECT_LT(Distance(helicopter.Position(), player.Position()), 41);
   float lowest = kInfinity;
   ASSERT_TRUE(studio.WaitUntil(
       [&] {
@@ -61,7 +63,7 @@ TEST_F(RideYardTest, TheHelicopterClimbsFollowsAndHoversWithoutComingDown) {
         return pilot.moveMode != Heli::MoveMode::ATTACK;
       },
       16));
-  EXPECT_NEAR(lowest, pilot.boundary - 3, 3);
+  EXPECT_NEAR(lowest, 2, 3);
 }
 
 TEST_F(RideYardTest, GondolasStayUprightAndASecondSwingStartsWithoutAJump) {

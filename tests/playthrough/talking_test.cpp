@@ -181,6 +181,8 @@ TEST(Talking, AStrangerRefusesAllButWords) {
     TalkTo(game, npc, command);
     game.WaitForText(answer);
   }
+  EXPECT_EQ(MissionData::Of(Mission::kBorrowMoney).value, 1) << "asking is enough";
+  MissionData::Of(Mission::kBorrowMoney).value = 0;
   Approach(game, npc);
   game.Press("X");
   game.Tap("Nickname");
@@ -201,7 +203,7 @@ TEST(Talking, AStrangerRefusesAllButWords) {
   for (const Mission mission : {Mission::kKiss, Mission::kExchangeSns, Mission::kHoldHands}) {
     EXPECT_EQ(MissionData::Of(mission).value, 0) << MissionData::Of(mission).titleEng;
   }
-  EXPECT_EQ(MissionData::Of(Mission::kBorrowMoney).value, 1) << "asking is enough";
+  EXPECT_EQ(MissionData::Of(Mission::kBorrowMoney).value, 0) << "but not of somebody with nothing";
 }
 
 TEST(Talking, TheSeventhComplimentIsTooMuchForHalfAMinute) {
