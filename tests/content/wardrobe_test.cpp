@@ -341,13 +341,23 @@ TEST_F(Wardrobe, EveryExpressionButTheNeutralOnesChangesTheFace) {
   studio.SaveSheet("expressions", 8);
 }
 
+/// How many looks the wardrobe has for figures of this role.
+int LooksOf(Role role) {
+  switch (role) {
+    case Role::kPolice:
+      return kOfficerLooks;
+    case Role::kYakuza:
+      return kYakuzaLooks;
+    case Role::kCivilian:
+      return 6;
+    default:
+      return 1;
+  }
+}
+
 TEST_F(Wardrobe, FixedFiguresAreComplete) {
   for (const Role role : kEnumValues<Role>) {
-    const int variants = role == Role::kPolice     ? kOfficerLooks
-                         : role == Role::kYakuza   ? kYakuzaLooks
-                         : role == Role::kCivilian ? 6
-                                                   : 1;
-    for (int variant = 0; variant < variants; ++variant) {
+    for (int variant = 0; variant < LooksOf(role); ++variant) {
       Show([&](Object& root) { BuildDressedFigure(root, role, variant); });
       for (const char* piece : {"Body", "Face", "Hair"})
         EXPECT_TRUE(person->Descendant(piece)->Get<Renderer>());
@@ -575,11 +585,7 @@ TEST_F(Wardrobe, EveryoneInASkirtSeated) {
   }
   studio.SaveSheet("seated_models", 8);
   for (const Role role : kEnumValues<Role>) {
-    const int variants = role == Role::kPolice     ? kOfficerLooks
-                         : role == Role::kYakuza   ? kYakuzaLooks
-                         : role == Role::kCivilian ? 6
-                                                   : 1;
-    for (int variant = 0; variant < variants; ++variant) {
+    for (int variant = 0; variant < LooksOf(role); ++variant) {
       if (!LookOf(role, variant).cut.HasSkirt()) continue;
       Show([&](Object& root) { BuildDressedFigure(root, role, variant); });
       film();
