@@ -147,6 +147,7 @@ TEST_F(ClipSheets, OnFoot) {
                  {"Crouch", 0, 80, "Pace", 3}});
   Film("off_the_ground", {{"Jump"},
                           {"JumpMove", 0, 80},
+                          {"Fall", 0, 30, "VerticalVelocity", -12},
                           {"Land"},
                           {"Swim", 0, 70, "Pace", 3},
                           {"Fly", 0, 70, "Pace", 3},

@@ -116,8 +116,13 @@ ClipPtr Leap() {
 }
 
 Motion Falling() {
-  const Stance flailing = Dropping().Arm(Both, Swung(10, 35, 125).Open());
-  const Stance otherWay = flailing.Mirrored().Arm(Both, Swung(20, 25, 100).Open());
+  // Elbows bent and one knee drawn up, so that a long fall reads as flailing and not as arms held
+  // out straight.
+  const Stance flailing = Dropping()
+                              .Leg(L, Hanging(0.1f, 0.42f, 0.2f))
+                              .Arm(L, Swung(25, 75, 150).Open())
+                              .Arm(R, Swung(-10, 60, 130).Open());
+  const Stance otherWay = flailing.Mirrored();
   return {"VerticalVelocity",
           {{-11, Sway(0.6f, flailing, otherWay)},
            {-4, Sway(0.6f, Dropping(), Dropping().Back(2))},
