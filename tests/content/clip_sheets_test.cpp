@@ -148,6 +148,8 @@ TEST_F(ClipSheets, OnFoot) {
   Film("off_the_ground", {{"Jump"},
                           {"JumpMove", 0, 80},
                           {"Fall", 0, 30, "VerticalVelocity", -12},
+                          {"Fall", 0, 30, "VerticalVelocity", -3},
+                          {"FlyDown"},
                           {"Land"},
                           {"Swim", 0, 70, "Pace", 3},
                           {"Fly", 0, 70, "Pace", 3},

@@ -29,7 +29,9 @@ Stance Dropping() {
       .Head(10)
       .Leg(L, Hanging(0.1f, 0.16f, 0.08f))
       .Leg(R, Hanging(0.1f, 0.2f, -0.12f))
-      .Arm(Both, Swung(10, 25, 68).Palm(kDown).Open());
+      // Held out from the sides but low and bent, where level arms read as a T-pose.
+      .Arm(L, Swung(20, 55, 42).Palm(kDown).Open())
+      .Arm(R, Swung(5, 45, 50).Palm(kDown).Open());
 }
 
 ClipPtr TreadingWater() {
