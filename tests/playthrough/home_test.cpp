@@ -6,6 +6,7 @@
 #include "foundation/missions/mission_data.h"
 #include "foundation/records/item_data.h"
 #include "foundation/records/player_data.h"
+#include "player/actions/action_handler.h"
 #include "player/facilities/facility_props.h"
 #include "player/facilities/stay_point.h"
 #include "player/items/inventory.h"
@@ -60,6 +61,28 @@ TEST(Home, EachFacilityClearsItsMissionAndTheChairPaysForThemOnce) {
   game.Press("Action");
   game.WaitForText("There was no reward");
   EXPECT_EQ(StatusManager::money.Value(), before + rewards);
+}
+
+TEST(Home, ActionAgainGetsHerUpFromEveryPlaceThatSheOnlyStaysAt) {
+  Playtest game;
+  GoHome(game);
+  const ActionHandler& actions = *Player<ActionHandler>();
+  for (const char* name : {"Toilet", "Bath", "Shower_Base", "Bed", "DiningChair"}) {
+    SCOPED_TRACE(name);
+    const Object& spot = Use(game, name);
+    game.Press("Action");
+    game.Wait(0.5f);
+    EXPECT_EQ(actions.actionMode, ActionManager::ActionMode::IDLE);
+    EXPECT_EQ(actions.isStayName, StayPoint::AnimName::None);
+    EXPECT_FALSE(spot.Get<UseObject>()->inUse);
+    // Still on the spot, she may sit down again.
+    EXPECT_TRUE(game.Shows("(Action)Action "));
+    game.Press("Action");
+    game.Wait(0.5f);
+    EXPECT_EQ(actions.actionMode, ActionManager::ActionMode::STAY);
+    GetUp(game);
+  }
+  EXPECT_FALSE(game.Nearest("Shower_Base").Get<Shower>()->showerParticles->Active());
 }
 
 TEST(Home, TheBedIsSolidBeforeAndAfterASleep) {
