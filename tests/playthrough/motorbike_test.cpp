@@ -10,6 +10,7 @@
 #include "npc/spawners/police_manager.h"
 #include "platform/audio/audio_source.h"
 #include "platform/kits/enemy_ai/enemy_ai.h"
+#include "platform/physics/physics.h"
 #include "player/items/pick_up_handler.h"
 #include "player/stats/status_manager.h"
 #include "tests/support/playtest.h"
@@ -302,6 +303,32 @@ TEST(Bicycle, ParkedTwoWheelersAreSolidAndTheBicycleStopsAtAWall) {
   EXPECT_LT(wheel.Position().z + 0.32f, wall);
   EXPECT_GT(wheel.Position().z + 0.32f, wall - 0.4f);
   game.Shot("at_the_wall");
+}
+
+TEST(Bicycle, BothTwoWheelersAreOfferedFromEverySideBeforeThePlayerTouchesThem) {
+  Playtest game;
+  game.StartNewGame();
+  // The footprint of each, in its own space, as the eye sees it.
+  const std::tuple<const char*, Vec2, float> parked[] = {{"RoadBike", {0.3f, 2.1f}, -0.05f},
+                                                         {"AutoBike", {0.5f, 2.2f}, 0.0f}};
+  constexpr float kClear = 0.27f + 0.1f;  // her girth, and a hand's breadth
+  for (const auto& [name, size, middle] : parked) {
+    Object& ride = game.Nearest(name);
+    const Vec2 half = size / 2.0f + kClear;
+    const Vec2 spots[] = {{half.x, 0},       {-half.x, 0},      {0, half.y},
+                          {0, -half.y},      {half.x, half.y},  {-half.x, half.y},
+                          {half.x, -half.y}, {-half.x, -half.y}};
+    for (const Vec2 local : spots) {
+      const Vec3 spot = ride.PointToWorld({local.x, 0, local.y + middle});
+      game.ArrangePlayerAt(ride.PointToWorld({local.x * 8, 0, local.y * 3}));
+      game.ArrangePlayerAt(spot, YawOf(ride.Position() - spot));
+      EXPECT_TRUE(game.Shows("(Action)GetIn")) << name << " " << local.x << ", " << local.y;
+      EXPECT_FALSE(Physics::CheckCapsule(
+          spot + kUp * 0.3f, spot + kUp * 1.3f, 0.27f,
+          QueryFilter({Layer::Default, Layer::Object, Layer::Zarn}).Ignoring(game.PlayerObject())))
+          << name << " " << local.x << ", " << local.y << ": she touches something";
+    }
+  }
 }
 
 }  // namespace
