@@ -17,11 +17,17 @@
 
 namespace {
 
-bool RoomToStand(Vec3 from, Vec3 feet) {
-  constexpr float kGirth = 0.25f;
+/// Whether somebody set down at `feet` stands clear of every solid, and got there from `from`
+/// without passing through a wall. The body is a walker's girth with a few centimetres to spare,
+/// from above a kerb to the top of the head, so that she neither stands in nor against a pole, a
+/// car or a low wall.
+bool RoomToStand(const Object& ride, Vec3 from, Vec3 feet) {
+  constexpr float kGirth = 0.27f + 0.05f, kKerb = 0.2f, kHead = 1.62f;
+  const QueryFilter solids =
+      QueryFilter({Layer::Default, Layer::Object, Layer::Zarn}).Ignoring(ride);
   return !Physics::Linecast(from + kUp, feet + kUp, Layer::Default) &&
-         !Physics::CheckCapsule(feet + kUp * 0.7f, feet + kUp * 1.3f, kGirth,
-                                LayerMask{Layer::Default, Layer::Zarn});
+         !Physics::CheckCapsule(feet + kUp * (kKerb + kGirth), feet + kUp * (kHead - kGirth),
+                                kGirth, solids);
 }
 
 }  // namespace
@@ -88,8 +94,14 @@ Vec3 SpotBeside(const Object& ride, float distance) {
   const Vec3 from = ride.Position();
   const Vec3 ahead = Euler(0, YawOf(ride.Forward()), 0) * kForward;
   const Vec3 right = Cross(kUp, ahead);
-  for (const Vec3 way : {right, -right, ahead * -1.6f, ahead * 1.6f}) {
-    if (RoomToStand(from, from + way * distance)) return from + way * distance;
+  // Right first, then the other side, the back and the front, then the corners, then further out.
+  const Vec3 ways[] = {right,         -right,         ahead * -1.6f, ahead * 1.6f,
+                       right - ahead, -right - ahead, right + ahead, -right + ahead};
+  for (const float reach : {distance, distance * 1.5f}) {
+    for (const Vec3 way : ways) {
+      const Vec3 feet = from + way * reach;
+      if (RoomToStand(ride, from, feet)) return feet;
+    }
   }
   return from + kUp * distance;
 }

@@ -31,8 +31,8 @@ void EndPose(ActionHandler& player);
 /// Lets go of a hand, and puts down whoever is on the player's shoulder or in their arms.
 void SetEveryoneDown(ActionHandler& player);
 
-/// Where someone who gets off stands: two metres to the right or, if a wall is in the way, on
-/// another side.
+/// Where someone who gets off stands, clear of every solid: two metres to the right or, if
+/// something is in the way, on another side or a little further out.
 Vec3 SpotBeside(const Object& ride, float distance = 2);
 
 /// Shows or hides what the player has in the right hand, if anything.

@@ -12,6 +12,7 @@
 #include "platform/animation/animator.h"
 #include "platform/kits/railroad/track_follower.h"
 #include "platform/navigation/nav_agent.h"
+#include "platform/physics/collider.h"
 #include "platform/physics/physics.h"
 #include "platform/ui/graphic.h"
 #include "player/actions/action_handler.h"
@@ -182,6 +183,60 @@ TEST_P(Rides, CarryThePlayerAndHandThemBackAsTheyWere) {
       [&] { return Distance(companion.Owner().Position(), player.Position()) < 4; }, 40));
   Order(game, companion, "B");
   EXPECT_EQ(companion.behaviourMode, BehaviourMotor::BehaviourMode::DEFAULT);
+}
+
+// Wherever the bike is stopped, beside a pole, along a wall or next to a parked car.
+TEST_F(Rides, GettingOffTheMotorbikeSetsHerClearOfEverySolidBesideIt) {
+  struct Block {
+    Vec3 at;  // in the bike's space
+    Vec3 size;
+  };
+  const struct {
+    const char* where;
+    std::vector<Block> blocks;
+    bool carAlongside = false;
+  } places[] = {
+      {"a pole where she would stand", {{{2, 2, 0}, {0.34f, 4, 0.34f}}}},
+      {"a pole just short of it", {{{1.6f, 2, 0.2f}, {0.34f, 4, 0.34f}}}},
+      {"a pole that she would brush", {{{2.42f, 2, 0}, {0.34f, 4, 0.34f}}}},
+      {"a low garden wall", {{{2, 0.25f, 0}, {0.3f, 0.5f, 8}}}},
+      {"a wall on the right", {{{1.1f, 1.5f, 0}, {0.3f, 3, 8}}}},
+      {"an alley", {{{1.1f, 1.5f, 0}, {0.3f, 3, 8}}, {{-1.1f, 1.5f, 0}, {0.3f, 3, 8}}}},
+      {"a parked car and a pole", {{{-2, 2, 0.3f}, {0.34f, 4, 0.34f}}}, true},
+  };
+  Playtest game;
+  game.StartNewGame();
+  ArrangeEmptyRoads();
+  Object& bike = game.Nearest("AutoBike");
+  Object& car = game.Nearest("Saloon");
+  Object& player = game.PlayerObject();
+  for (const auto& [where, blocks, carAlongside] : places) {
+    SCOPED_TRACE(where);
+    ArrangeOnLoop(game, bike);
+    Board(game, bike);
+    game.Wait(0.5f);
+    std::vector<Ref<Object>> built;
+    for (const Block& block : blocks) {
+      Object& solid = Object::Create("Block");
+      solid.SetPose(bike.PointToWorld(block.at), bike.Rotation());
+      solid.Add<BoxCollider>(block.size);
+      built.push_back(solid);
+    }
+    if (carAlongside) car.SetPose(bike.PointToWorld({2.2f, 0, 0}), bike.Rotation());
+    game.Press("Action");
+    game.Wait(0.1f);
+    ASSERT_FALSE(player.Parent());
+    const Vec3 feet = player.Position();
+    EXPECT_FALSE(Physics::CheckCapsule(
+        feet + kUp * 0.3f, feet + kUp * 1.4f, 0.29f,
+        QueryFilter({Layer::Default, Layer::Object, Layer::Zarn}).Ignoring(player)))
+        << "she stands against something at " << bike.PointToLocal(feet).x << ", "
+        << bike.PointToLocal(feet).z;
+    EXPECT_LT(Distance(Flat(feet), Flat(bike.Position())), 3.5f);
+    EXPECT_NEAR(feet.y, bike.Position().y, 0.3f);
+    for (const Ref<Object>& solid : built) Destroy(solid);
+    game.Wait(0.5f);
+  }
 }
 
 INSTANTIATE_TEST_SUITE_P(, Rides, testing::ValuesIn(kRides), testing::PrintToStringParamName());
