@@ -185,6 +185,20 @@ TEST_P(Rides, CarryThePlayerAndHandThemBackAsTheyWere) {
   EXPECT_EQ(companion.behaviourMode, BehaviourMotor::BehaviourMode::DEFAULT);
 }
 
+/// The foot of the town's street lamp whose post stands nearest `point`.
+Vec3 NearestLampPost(Vec3 point) {
+  Vec3 nearest(kInfinity);
+  Object::Find("Town")->Walk([&](Object& object) {
+    for (const Ref<BoxCollider>& box : object.GetAll<BoxCollider>()) {
+      const Vec3 size = box->Size();
+      if (size.y < 3.5f || size.y > 4.5f || size.x > 0.5f || size.z > 0.5f) continue;
+      const Vec3 foot = object.PointToWorld(box->Center()) - kUp * (size.y / 2);
+      if (Distance(foot, point) < Distance(nearest, point)) nearest = foot;
+    }
+  });
+  return nearest;
+}
+
 // Wherever the bike is stopped, beside a pole, along a wall or next to a parked car.
 TEST_F(Rides, GettingOffTheMotorbikeSetsHerClearOfEverySolidBesideIt) {
   struct Block {
@@ -195,6 +209,7 @@ TEST_F(Rides, GettingOffTheMotorbikeSetsHerClearOfEverySolidBesideIt) {
     const char* where;
     std::vector<Block> blocks;
     bool carAlongside = false;
+    bool atStreetLamp = false;  // one of the town's own, with the bike pulled up beside it
   } places[] = {
       {"a pole where she would stand", {{{2, 2, 0}, {0.34f, 4, 0.34f}}}},
       {"a pole just short of it", {{{1.6f, 2, 0.2f}, {0.34f, 4, 0.34f}}}},
@@ -203,17 +218,23 @@ TEST_F(Rides, GettingOffTheMotorbikeSetsHerClearOfEverySolidBesideIt) {
       {"a wall on the right", {{{1.1f, 1.5f, 0}, {0.3f, 3, 8}}}},
       {"an alley", {{{1.1f, 1.5f, 0}, {0.3f, 3, 8}}, {{-1.1f, 1.5f, 0}, {0.3f, 3, 8}}}},
       {"a parked car and a pole", {{{-2, 2, 0.3f}, {0.34f, 4, 0.34f}}}, true},
+      {"a street lamp", {}, false, true},
   };
   Playtest game;
   game.StartNewGame();
   ArrangeEmptyRoads();
   Object& bike = game.Nearest("AutoBike");
   Object& car = game.Nearest("Saloon");
+  const Vec3 parkedAt = car.Position();
   Object& player = game.PlayerObject();
-  for (const auto& [where, blocks, carAlongside] : places) {
+  const Vec3 lamp = NearestLampPost(plan::OuterLane()[0]);
+  for (const auto& [where, blocks, carAlongside, atStreetLamp] : places) {
     SCOPED_TRACE(where);
     ArrangeOnLoop(game, bike);
     Board(game, bike);
+    if (atStreetLamp) {
+      bike.SetPose(Flat(lamp) - bike.Right() * 2.3f, bike.Rotation());
+    }
     game.Wait(0.5f);
     std::vector<Ref<Object>> built;
     for (const Block& block : blocks) {
@@ -234,7 +255,12 @@ TEST_F(Rides, GettingOffTheMotorbikeSetsHerClearOfEverySolidBesideIt) {
         << bike.PointToLocal(feet).z;
     EXPECT_LT(Distance(Flat(feet), Flat(bike.Position())), 3.5f);
     EXPECT_NEAR(feet.y, bike.Position().y, 0.3f);
+    if (atStreetLamp) {
+      game.ArrangeView(bike.PointToWorld({1, 3, -5}), bike.PointToWorld({1, 0.6f, 0}));
+      game.Shot("off_beside_a_street_lamp");
+    }
     for (const Ref<Object>& solid : built) Destroy(solid);
+    car.SetPose(parkedAt, car.Rotation());
     game.Wait(0.5f);
   }
 }
