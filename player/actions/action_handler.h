@@ -93,12 +93,15 @@ class ActionHandler : public ActionManager {
   void UseIncinerator(Object& incinerator);
 
   void LeaveStaySpot();
+  void StepOff(const Object& spot);
   void FinishTrainingSet(const std::string& animName);
   void PayFor(const ClothTicket& ticket);
 
   bool _isQuitting = false;
   /// Where the current stay began: the selection may be gone by the time that it ends.
   Ref<Object> staySpot_;
+  /// Where she stood when the stay began.
+  Vec3 stoodAt_;
   Ref<Object> pushSpot_;
   /// Whatever has entered reach and not left it, selected or not.
   std::vector<Ref<Collider>> inReach_;

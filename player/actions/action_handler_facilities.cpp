@@ -15,9 +15,20 @@
 #include "player/stats/status_manager.h"
 
 void ActionHandler::StayActionEnd() {
+  const Ref<Object> spot = staySpot_;
   LeaveStaySpot();
+  if (spot) StepOff(*spot);
   kTpi->RestoreMotionType();
   UpdateActionMode(ActionMode::IDLE);
+}
+
+void ActionHandler::StepOff(const Object& spot) {
+  // A spot lies in the middle of the seat or the bed, which gives way only while it is used, so
+  // she gets up where she stood to use it. One who has been carried off since stays where she is.
+  constexpr float kStillThere = 1;  // metres from the spot
+  Object& self = Owner();
+  if (Distance(Flat(self.Position()), Flat(spot.Position())) > kStillThere) return;
+  self.SetPosition(Flat(stoodAt_) + kUp * self.Position().y);
 }
 
 void ActionHandler::LeaveStaySpot() {

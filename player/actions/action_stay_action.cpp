@@ -74,6 +74,8 @@ void ActionStayAction::StayAction(ActionHandler& actionHandler) {
   actionHandler.isStayName = point->animFlag.at(a);
   actionHandler.Pose(NameOf(actionHandler.isStayName));
   actionHandler.kTpi->StowMotionType();
+  // Using the dressing table again does not make its stool the place that she stood.
+  if (actionHandler.staySpot_ != spot) actionHandler.stoodAt_ = actionHandler.Owner().Position();
   actionHandler.ForwardTarget(spot);
   actionHandler.kTpc->isCrouching = false;
   HidePrompt();

@@ -6,6 +6,7 @@
 #include "foundation/missions/mission_data.h"
 #include "foundation/records/item_data.h"
 #include "foundation/records/player_data.h"
+#include "platform/physics/physics.h"
 #include "player/actions/action_handler.h"
 #include "player/facilities/facility_props.h"
 #include "player/facilities/stay_point.h"
@@ -67,15 +68,24 @@ TEST(Home, ActionAgainGetsHerUpFromEveryPlaceThatSheOnlyStaysAt) {
   Playtest game;
   GoHome(game);
   const ActionHandler& actions = *Player<ActionHandler>();
-  for (const char* name : {"Toilet", "Bath", "Shower_Base", "Bed", "DiningChair"}) {
+  Object& player = game.PlayerObject();
+  for (const char* name : {"Toilet", "Bath", "Shower_Base", "Bed", "DiningChair", "Sofa"}) {
     SCOPED_TRACE(name);
-    const Object& spot = Use(game, name);
+    const Object& spot = GoTo(game, name);
+    const Vec3 stood = player.Position();
+    game.Press("Action");
+    game.Wait(0.8f);
+    ASSERT_EQ(actions.actionMode, ActionManager::ActionMode::STAY);
     game.Press("Action");
     game.Wait(0.5f);
     EXPECT_EQ(actions.actionMode, ActionManager::ActionMode::IDLE);
     EXPECT_EQ(actions.isStayName, StayPoint::AnimName::None);
     EXPECT_FALSE(spot.Get<UseObject>()->inUse);
-    // Still on the spot, she may sit down again.
+    // Up where she stood to use it, not inside the seat or the bed, and offered it again.
+    EXPECT_LT(Distance(Flat(player.Position()), Flat(stood)), 0.1f);
+    EXPECT_FALSE(Physics::CheckCapsule(player.Position() + kUp * 0.3f,
+                                       player.Position() + kUp * 1.3f, 0.25f,
+                                       QueryFilter(Layer::Default).Ignoring(player)));
     EXPECT_TRUE(game.Shows("(Action)Action "));
     game.Press("Action");
     game.Wait(0.5f);
