@@ -30,6 +30,8 @@ void StylingStation(const Premises& shop, const Site& sitter) {
   sitter.Add(Sofa(0.5f, kPurple) + Cylinder(0.36f, 0.05f, kSilver).At({0, 0, -0.05f}));
 
   Object& chair = AddStayPoint(sitter, "SalonPoint", {Stay::IsSit}, "SalonPoint");
+  // Clear of the hairdresser, who stands just behind it.
+  SolidSeat(sitter, chair, {-0.3f, -0.3f}, {0.3f, 0.23f});
   chair.Add<SalonPoint>().hairdresserPoint =
       AddStayPoint(sitter.At({0.05f, 0, -0.62f}), "HairdresserPoint", {Stay::IsTeach}, "Untagged",
                    Standing{Vec2(-0.1f), Vec2(0.1f)});
@@ -40,8 +42,9 @@ void HoodDryer(const Site& sitter) {
   sitter.Add(Sofa(0.55f, kSakura) + Rod({0, 0.8f, -0.36f}, {0, 1.55f, -0.3f}, 0.025f, kSilver) +
              Dome(0.24f, kWhite).TwoSided().Turned(Vec3(-20, 0, 0)).At({0, 1.42f, -0.08f}));
   // The dryers stand side by side against the wall.
-  AddStayPoint(sitter, "Dryer", {Stay::IsSit}, "StayPoint",
-               kSeatRoom.Behind(-0.45f).Left(-0.62f).Right(0.62f));
+  Object& seat = AddStayPoint(sitter, "Dryer", {Stay::IsSit}, "StayPoint",
+                              kSeatRoom.Behind(-0.45f).Left(-0.62f).Right(0.62f));
+  SolidSeat(sitter, seat, {-0.3f, -0.4f}, {0.3f, 0.23f});
 }
 
 /// A wall's site, with a place in front of it to buy from.

@@ -70,7 +70,7 @@ void LaptopDesk(const Site& sitter) {
           .At({0.58f, kDeskHeight, 0.75f}));
   sitter.At({0, 0, 0.92f})
       .Board({"ミッション報酬", kYellow, kInk}, {0, 1.45f, 0}, {1.1f, 0.26f}, 0.02f);
-  AddStayPoint(sitter, "MyHomeCair", {Stay::IsTyping});
+  SolidSeat(sitter, AddStayPoint(sitter, "MyHomeCair", {Stay::IsTyping}));
 }
 
 void FurnishLivingRoom(const Premises& home) {
@@ -134,7 +134,7 @@ void FurnishKitchen(const Premises& home) {
   table.Barrier({-0.6f, 0, -0.33f}, {0.6f, kDeskHeight, 0.33f});
   const Site own = table.At({0, 0, -0.66f}), guest = table.At({0, 0, 0.66f}, 180);
   for (const Site& sitter : {own, guest}) sitter.Add(Chair(kYellow, kWood));
-  AddStayPoint(own, "DiningChair", {Stay::IsSit});
+  SolidSeat(own, AddStayPoint(own, "DiningChair", {Stay::IsSit}));
   AddPutSet(guest);
   PendantLamp(home.Ceiling(3.2f, 3.2f), kMint, 0.8f);
 }
@@ -176,7 +176,7 @@ void DressingTable(const Site& sitter) {
              Bottle(kLavender).Scaled(0.5f).At({0.38f, kDeskHeight, 0.55f}).Row(3, {0.07f, 0, 0}) +
              Vase(kPink).At({-0.42f, kDeskHeight, 0.55f}));
   Mirror(sitter.At({0, 0, 0.73f}), {0.7f, 0.85f}, 1.3f, kSakura);
-  AddStayPoint(sitter, "DressingTable", {Stay::IsSit});
+  SolidSeat(sitter, AddStayPoint(sitter, "DressingTable", {Stay::IsSit}));
 }
 
 void FurnishBedroom(const Premises& home) {

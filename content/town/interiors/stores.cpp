@@ -184,7 +184,7 @@ void FurnishPoliceBox(const Premises& box) {
               Cup(kTeal).At({-0.4f, kDesk, 0.5f}));
   officer.At({0, kDesk + 0.09f, 0.95f})
       .Blade({"パトロール中", kYellow, kInk}, {}, {0.7f, 0.16f}, 0.03f);
-  AddStayPoint(officer, "PoliceDesk", {Stay::IsSit});
+  SolidSeat(officer, AddStayPoint(officer, "PoliceDesk", {Stay::IsSit}));
   const Site visitor = box.At(-1.2f, 2.9f);
   visitor.Add(Chair(kSilver));
   AddPutSet(visitor);

@@ -5,6 +5,7 @@
 #include "foundation/loading/player_load.h"
 #include "interface/shop/shop_manager.h"
 #include "platform/assets/assets.h"
+#include "platform/navigation/nav_mesh.h"
 #include "platform/physics/collider.h"
 #include "player/actions/action_handler.h"
 #include "player/actions/prompt.h"
@@ -121,11 +122,19 @@ void AddTillPoint(const Site& site, int leastYen, int mostYen) {
       .action.Bind(spot.Add<TillRobbery>(), &TillRobbery::Finish);
 }
 
-void SolidUnlessUsed(const Site& site, Object& spot, Vec3 corner, Vec3 opposite) {
+Object& SolidUnlessUsed(const Site& site, Object& spot, Vec3 corner, Vec3 opposite) {
   Object& solid = site.Place("Furniture", (corner + opposite) / 2.0f);
   auto& way = solid.Add<GivesWay>();
   way.spot = spot.Get<UseObject>();
   way.box = solid.Add<BoxCollider>(glm::abs(opposite - corner), Vec3());
+  return solid;
+}
+
+void SolidSeat(const Site& sitter, Object& spot, Vec2 corner, Vec2 opposite) {
+  constexpr float kHeight = 0.75f;
+  // Walkers are steered as before, so that whoever is sent to the seat still reaches it.
+  SolidUnlessUsed(sitter, spot, {corner.x, 0, corner.y}, {opposite.x, kHeight, opposite.y})
+      .Add<NavPassable>();
 }
 
 void ShowWhileUsed(Object& thing, Object& spot) { spot.Add<ShownWhileUsed>().thing = thing; }
