@@ -136,7 +136,14 @@ Shape FoldedClothes(const Site& site, int piles) {
 }  // namespace
 
 void FurnishHairSalon(const Premises& shop) {
-  ShopCounter(shop, kLavender, kWhite, -1.6f).Add(Vase(kPink).Scaled(1.5f).At({-1.1f, 0, 0}));
+  const Site counter = ShopCounter(shop, kLavender, kWhite, -1.6f);
+  counter.Add(Vase(kPink).Scaled(1.5f).At({-1.1f, 0, 0}));
+  // A towel cupboard closes the way round the till's end of the counter, which would otherwise be
+  // the first turn for anybody who gets up from the chair nearest to it.
+  const float tillEnd = 2.94f, wall = shop.size.x / 2 - kWallThickness;
+  const Site towels = Cupboards(counter.At({(tillEnd + wall) / 2, -kCounterHeight, 0.3f}),
+                                wall - tillEnd, kWhite, kLavender, 0.6f);
+  towels.Add(Block({0.3f, 0.07f, 0.24f}, kMint, 0.02f).At({0, 0, 0}).Repeated(4, {0, 0.07f, 0}));
   Cupboards(shop.Back(0), 5, kWhite, kLavender)
       .Add(Block({0.3f, 0.07f, 0.24f}, kSky, 0.02f)
                .At({1.5f, 0, 0})
