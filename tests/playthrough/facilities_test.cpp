@@ -164,6 +164,10 @@ TEST(Facilities, TheSalonIsWalkedFromTheDoorToTheSofaAndAChairAndOutWithoutPassi
       Distance(Flat(game.PlayerObject().Position()), Flat(plan::kHairSalon.Doorstep().position)),
       0.8f);
   EXPECT_FALSE(tillOffered) << "offered the till at " << tillOffered->x << ", " << tillOffered->z;
+
+  // Whoever goes round behind the counter on purpose finds the till there, and the way back out.
+  GoTo(game, "Register");
+  game.WalkTo(plan::kHairSalon.Doorstep().position);
 }
 
 TEST(Facilities, TheBoutiqueSellsAHatAndAnOutfitButNeitherTwiceNorOnCredit) {

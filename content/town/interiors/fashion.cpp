@@ -138,12 +138,14 @@ Shape FoldedClothes(const Site& site, int piles) {
 void FurnishHairSalon(const Premises& shop) {
   const Site counter = ShopCounter(shop, kLavender, kWhite, -1.6f);
   counter.Add(Vase(kPink).Scaled(1.5f).At({-1.1f, 0, 0}));
-  // A towel cupboard closes the way round the till's end of the counter, which would otherwise be
-  // the first turn for anybody who gets up from the chair nearest to it.
-  const float tillEnd = 2.94f, wall = shop.size.x / 2 - kWallThickness;
-  const Site towels = Cupboards(counter.At({(tillEnd + wall) / 2, -kCounterHeight, 0.3f}),
-                                wall - tillEnd, kWhite, kLavender, 0.6f);
-  towels.Add(Block({0.3f, 0.07f, 0.24f}, kMint, 0.02f).At({0, 0, 0}).Repeated(4, {0, 0.07f, 0}));
+  // A towel cupboard closes the way round the end of the counter that faces the sofa: that way
+  // led whoever wandered off from the sofa behind the counter, where the hairdresser stands in the
+  // way. The till's end stays open for her, and for anybody who means to go round there.
+  const float counterEnd = -1.64f, wall = kWallThickness - shop.size.x / 2;
+  const Site towels = Cupboards(counter.At({(counterEnd + wall) / 2, -kCounterHeight, 0.3f}),
+                                counterEnd - wall, kWhite, kLavender, 0.6f);
+  towels.Add(
+      Block({0.3f, 0.07f, 0.24f}, kMint, 0.02f).Repeated(4, {0, 0.07f, 0}).Row(3, {0.7f, 0, 0}));
   Cupboards(shop.Back(0), 5, kWhite, kLavender)
       .Add(Block({0.3f, 0.07f, 0.24f}, kSky, 0.02f)
                .At({1.5f, 0, 0})
