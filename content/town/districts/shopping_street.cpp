@@ -100,12 +100,15 @@ Picture GoodsPicture(const Neighbour& shop) {
 /// it reads as a shop that is shut, not as a door to try.
 void RolledDownShutter(const Site& wall) {
   constexpr float kWidth = 1.3f, kHeight = 2.3f, kSlat = 0.1f;
-  const Shape slat = Box({kWidth, kSlat - 0.012f, 0.03f}, Lerp(kSilver, kStone, 0.3f));
-  wall.Add(
-      slat.At({0, kSlat / 2, -0.03f}).Repeated(static_cast<int>(kHeight / kSlat), {0, kSlat, 0}) +
-      Block({kWidth + 0.16f, 0.32f, 0.3f}, kSlate).At({0, kHeight, -0.15f}) +
-      Block({0.06f, kHeight, 0.08f}, kSlate).At({kWidth / 2 + 0.03f, 0, -0.04f}).MirroredX() +
-      Box({kWidth, 0.05f, 0.06f}, kCharcoal).At({0, 0.025f, -0.05f}));
+  // Flat slats in two shades, which read as ridges at a fraction of the triangles.
+  Shape slats;
+  for (int i = 0; i < std::lround(kHeight / kSlat); ++i) {
+    const Color steel = i % 2 ? kSilver : Lerp(kSilver, kStone, 0.35f);
+    slats += Panel({kWidth, kSlat}, steel).At({0, kSlat * (i + 0.5f), -0.03f});
+  }
+  wall.Add(slats + Block({kWidth + 0.16f, 0.32f, 0.3f}, kSlate).At({0, kHeight, -0.15f}) +
+           Block({0.06f, kHeight, 0.08f}, kSlate).At({kWidth / 2 + 0.03f, 0, -0.04f}).MirroredX() +
+           Box({kWidth, 0.05f, 0.06f}, kCharcoal).At({0, 0.025f, -0.05f}));
   wall.Board({"本日定休日", kWhite, kRed}, {0, 1.55f, -0.05f}, {0.78f, 0.22f}, 0.01f);
   wall.Board({"CLOSED TODAY", kWhite, kInk}, {0, 1.34f, -0.05f}, {0.78f, 0.14f}, 0.01f);
 }
