@@ -163,8 +163,11 @@ void FurnishHairSalon(const Premises& shop) {
   const Site waiting = shop.At(-0.9f, 5.1f, 180);
   waiting.Add(Sofa(1.6f, kMint));
   waiting.Barrier({-0.9f, 0, -0.42f}, {0.9f, 0.85f, -0.32f});
-  AddStayPoint(waiting.At({-0.45f, 0, 0}), "Sofa", {Stay::IsSit}, "StayPoint",
-               {{-0.93f, -0.4f}, {1.3f, 0.95f}});
+  const Site sitter = waiting.At({-0.45f, 0, 0});
+  SolidSeat(
+      sitter,
+      AddStayPoint(sitter, "Sofa", {Stay::IsSit}, "StayPoint", {{-0.93f, -0.4f}, {1.83f, 0.95f}}),
+      {-0.46f, -0.32f}, {1.36f, 0.23f});
   const Site table = waiting.At({0, 0, 1.5f});
   table.Solid(Table({1, 0.55f}, kWhite, kGold).Scaled({1, 0.55f, 1}));
   table.Add((Vase(kYellow) + Block({0.2f, 0.02f, 0.28f}, kPink).Yawed(15).At({0.28f, 0, 0}))

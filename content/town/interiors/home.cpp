@@ -81,9 +81,14 @@ void FurnishLivingRoom(const Premises& home) {
       Cushion({0.32f, 0.32f, 0.11f}, kCream, 0.05f).Turned(Vec3(-15, 0, 0)).At({0, 0.6f, -0.13f}));
   sofa.Barrier({-1.05f, 0, -0.42f}, {1.05f, 0.85f, -0.32f});
   // Up to the middle, since the other half is where somebody who is carried is put down.
-  AddStayPoint(sofa.At({-0.55f, 0, 0}), "Sofa", {Stay::IsSit, Stay::IsSitC}, "StayPoint",
-               {{-0.98f, -0.4f}, {0.1f, 0.7f}});
-  AddPutSet(sofa.At({0.55f, 0, 0}));
+  for (const float side : {-1.0f, 1.0f}) {
+    const Site sitter = sofa.At({side * 0.55f, 0, 0});
+    Object& spot = side < 0 ? AddStayPoint(sitter, "Sofa", {Stay::IsSit, Stay::IsSitC}, "StayPoint",
+                                           {{-0.98f, -0.4f}, {0.1f, 0.7f}})
+                            : AddPutSet(sitter);
+    // Each half of the seat, from the middle to the outside of the arm.
+    SolidSeat(sitter, spot, {side < 0 ? -0.5f : -0.55f, -0.32f}, {side < 0 ? 0.55f : 0.5f, 0.23f});
+  }
 
   const Site table = home.At(-4.5f, 2.7f);
   table.Solid(Table({0.7f, 1.1f}, kWood, kDarkWood).Scaled({1, 0.5f, 1}));
@@ -135,7 +140,7 @@ void FurnishKitchen(const Premises& home) {
   const Site own = table.At({0, 0, -0.66f}), guest = table.At({0, 0, 0.66f}, 180);
   for (const Site& sitter : {own, guest}) sitter.Add(Chair(kYellow, kWood));
   SolidSeat(own, AddStayPoint(own, "DiningChair", {Stay::IsSit}));
-  AddPutSet(guest);
+  SolidSeat(guest, AddPutSet(guest));
   PendantLamp(home.Ceiling(3.2f, 3.2f), kMint, 0.8f);
 }
 

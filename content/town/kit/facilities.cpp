@@ -87,7 +87,7 @@ void OfferMenu(Object& seat, std::vector<std::string> articles) {
   Sell(seat, std::move(articles), kEatInCell);
 }
 
-void AddPutSet(const Site& sitter, Stay pose) {
+Object& AddPutSet(const Site& sitter, Stay pose) {
   Object& spot = AddStayPoint(sitter, "NPC_PutSet", {pose}, "Untagged");
   spot.SetLayer(Layer::IgnoreRaycast);
   // The object stays as thin as a pad, since its thickness lifts whoever is set down.
@@ -96,6 +96,7 @@ void AddPutSet(const Site& sitter, Stay pose) {
   reach.SetTrigger(true);
   reach.SetSize({0.9f, height, 1.4f});
   reach.SetCenter({0, height / 2, 0.5f});
+  return spot;
 }
 
 StayActionEvent& AddStayEvent(Object& spot, theme::Words caption, int frames) {

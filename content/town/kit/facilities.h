@@ -17,7 +17,7 @@ void AddShopPoint(const Site& site, std::vector<std::string> articles);
 void OfferMenu(Object& seat, std::vector<std::string> articles);
 
 /// Where somebody who is carried in the arms can be set down in this pose.
-void AddPutSet(const Site& sitter, Stay pose = Stay::IsSit);
+Object& AddPutSet(const Site& sitter, Stay pose = Stay::IsSit);
 
 /// Gives a stay point a bar on the screen, which takes this many frames to fill.
 StayActionEvent& AddStayEvent(Object& spot, theme::Words caption, int frames);
