@@ -323,7 +323,9 @@ void FurnishBathroom(const Premises& home) {
   ShowerStall(home.At(2.6f, 10.18f, 180));
   Hang(home.Right(9.4f), {kMountain, "いい湯", kGlass, kBlue}, 2.25f, 1.3f);
   JarShelf(home.Back(4), 1, 1.1f, {kPink, kWhite, kLime});
-  home.At(4, 10.2f).Add(BathStool() + WashBowl().At({0.4f, 0, 0.2f}));
+  const Site stool = home.At(4, 10.2f);
+  stool.Add(BathStool() + WashBowl().At({0.4f, 0, 0.2f}));
+  stool.Barrier({-0.2f, 0, -0.16f}, {0.6f, kTooHighToStepOn, 0.36f});
 
   const Site washer = home.Right(7.1f);
   washer.Solid(Block({0.7f, 0.95f, 0.62f}, kWhite, 0.04f).At({0, 0, -0.35f}));
