@@ -55,6 +55,31 @@ TEST_F(Town, EverySpotCanBeWalkedToFromHome) {
   }
 }
 
+TEST_F(Town, NoPlaceToUseReachesUnderAWall) {
+  // Above every counter, table, seat and bed, so that only what a person cannot lean over stops a
+  // line from where the user is put to the edge of the floor that senses them.
+  constexpr float kOverFurniture = 1.3f;
+  int pads = 0;
+  town.root->Walk([&](Object& pad) {
+    const Ref<BoxCollider> box = pad.Get<BoxCollider>();
+    if (pad.GetLayer() != Layer::StayPoint || !box || box->IsTrigger()) return;
+    ++pads;
+    // Just inside the pad, since one may end against the face of the wall behind it.
+    const Vec3 half = box->Size() / 2.0f - Vec3(0.03f, 0, 0.03f), middle = box->Center();
+    const Vec3 user = pad.Position() + kUp * kOverFurniture;
+    for (const float x : {-1.0f, 0.0f, 1.0f}) {
+      for (const float z : {-1.0f, 0.0f, 1.0f}) {
+        const Vec3 edge = pad.PointToWorld(middle + Vec3(x * half.x, 0, z * half.z));
+        const auto wall =
+            Physics::Linecast(user, {edge.x, user.y, edge.z}, QueryFilter(Layer::Default));
+        EXPECT_FALSE(wall) << pad.Name() << Named(pad.Position()) << " reaches under "
+                           << wall->collider->Owner().Name() << " to " << Named(edge);
+      }
+    }
+  });
+  EXPECT_GT(pads, 200);
+}
+
 TEST_F(Town, BothLanesOfTheLoopAreClearForABus) {
   constexpr float kHalfWidth = 1.6f, kHeight = 4;
   for (const std::vector<Vec3>& lane : {plan::OuterLane(1), plan::InnerLane(1)}) {

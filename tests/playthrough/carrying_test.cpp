@@ -279,6 +279,27 @@ TEST(Carrying, ActionPutsDownOneThingAtATimeAndTheHandLast) {
   }
 }
 
+TEST(Carrying, WhatIsPutDownInTheOpenLiesInFrontOfHerClearOfHerFeet) {
+  Playtest game;
+  StartOnTheLawn(game);
+  const Object& player = game.PlayerObject();
+  for (const std::string& key : {std::string("OBJECT_Shovel"), SchoolBagKey(1)}) {
+    const Ref<Object> thing = PickUpNew(game, key);
+    game.Stick({});
+    game.Wait(0.5f);
+    game.Press("Action");
+    game.Wait(2);
+    ASSERT_FALSE(thing->Parent()) << key;
+    const Vec3 offset = Flat(thing->Position() - player.Position());
+    const float ahead = Dot3(offset, Flat(player.Forward()));
+    EXPECT_GT(ahead, 0.4f) << key;
+    EXPECT_LT(ahead, 1) << key;
+    EXPECT_LT(Length(offset - Flat(player.Forward()) * ahead), 0.3f) << key;
+    ShootAllRound(game, "put_down_" + key);
+    game.ArrangePlayerAt(player.Position() + player.Forward() * -3.0f, YawOf(player.Forward()));
+  }
+}
+
 TEST(Carrying, EveryWeaponIsHeldAndEveryBladeSwung) {
   Playtest game;
   StartOnTheLawn(game);

@@ -136,6 +136,40 @@ TEST(Facilities, TheHairdresserComesToTheChairAndCuts) {
   EXPECT_FALSE(chair.Get<UseObject>()->inUse);
 }
 
+TEST(Facilities, TheSalonIsWalkedFromTheDoorToTheSofaAndAChairAndOutWithoutPassingTheTill) {
+  Playtest game;
+  StartAt(game, plan::kHairSalon);
+  WaitForKeeper(game, cast::kHairSalon);
+  const ActionHandler& actions = *Player<ActionHandler>();
+  std::optional<Vec3> tillOffered;
+  game.afterFrame = [&] {
+    if (!tillOffered && actions.col && actions.col->Name() == "Register") {
+      tillOffered = game.PlayerObject().Position();
+    }
+  };
+  const Object& sofa = Use(game, "Sofa");
+  EXPECT_EQ(actions.actionMode, ActionManager::ActionMode::STAY);
+  EXPECT_LT(HipsFrom(sofa.Position()).beside, 0.15f);
+  ShootInUse(game, "waiting_sofa", 40, 2.6f);
+  const Vec3 seat = sofa.Position();
+  SaveShot(PictureFrom(seat + Vec3(0.01f, 3.2f, 0), seat, {640, 480}, 50), "waiting_sofa_above");
+  GetUp(game);
+  // Every chair, the one beside the counter last, as somebody who looks round the salon would.
+  std::vector<Ref<Object>> chairs = Object::FindAllWithTag("SalonPoint");
+  std::ranges::sort(chairs, {}, [](const Ref<Object>& chair) { return chair->Position().z; });
+  for (const Ref<Object>& chair : chairs) GoTo(game, *chair);
+  game.WalkTo(plan::kHairSalon.Doorstep().position);
+  game.afterFrame = nullptr;
+  EXPECT_LT(
+      Distance(Flat(game.PlayerObject().Position()), Flat(plan::kHairSalon.Doorstep().position)),
+      0.8f);
+  EXPECT_FALSE(tillOffered) << "offered the till at " << tillOffered->x << ", " << tillOffered->z;
+
+  // Whoever goes round behind the counter on purpose finds the till there, and the way back out.
+  GoTo(game, "Register");
+  game.WalkTo(plan::kHairSalon.Doorstep().position);
+}
+
 TEST(Facilities, TheBoutiqueSellsAHatAndAnOutfitButNeitherTwiceNorOnCredit) {
   using enum ClothTicket::ItemType;
   Playtest game;

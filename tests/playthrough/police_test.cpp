@@ -17,6 +17,7 @@
 #include "player/stats/status_manager.h"
 #include "tests/support/fighting.h"
 #include "tests/support/playtest.h"
+#include "tests/support/staying.h"
 #include "tests/support/townspeople.h"
 
 namespace {
@@ -85,7 +86,7 @@ TEST_F(Police, AHaircutShakesThemOffUntilTheNextReport) {
   ArrangeReport();
   game.WaitForText("2/2", 5);
 
-  game.WalkTo("SalonPoint", 0.2f);
+  GoTo(game, "SalonPoint");
   game.WaitForText("(Action)Hair Change");
   game.Press("Action");
   game.WaitForText("0/2", 30);

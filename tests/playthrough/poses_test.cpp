@@ -11,6 +11,7 @@
 #include "player/actions/action_handler.h"
 #include "tests/support/playtest.h"
 #include "tests/support/riding.h"
+#include "tests/support/staying.h"
 #include "tests/support/townspeople.h"
 
 namespace {
@@ -71,7 +72,7 @@ TEST(Poses, APoseEndsAStayAndFreesTheSeat) {
   game.StartNewGame();
   Object& desk = game.Nearest("MyDesk");
   game.ArrangePlayerNear(desk);
-  game.WalkTo(desk, 0.3f);
+  GoTo(game, desk);
   game.Press("Action");
   const ActionHandler& actions = *Player<ActionHandler>();
   ASSERT_EQ(actions.actionMode, ActionManager::ActionMode::STAY);

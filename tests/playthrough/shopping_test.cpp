@@ -19,6 +19,7 @@
 #include "player/stats/status_manager.h"
 #include "tests/support/playtest.h"
 #include "tests/support/shops.h"
+#include "tests/support/staying.h"
 #include "tests/support/studio.h"
 #include "tests/support/townspeople.h"
 
@@ -43,7 +44,7 @@ void VisitShop(Playtest& game, std::string_view shop) {
 const Object& TakeSeat(Playtest& game, std::string_view seatName) {
   game.ArrangePlayerAt({0, 0, 5});
   Object& seat = game.Nearest(seatName);
-  game.WalkTo(Ref(seat), 0.25f);
+  GoTo(game, seat);
   game.WaitForText("(Action)Action", 1);
   game.Press("Action");
   game.Wait(0.4f);

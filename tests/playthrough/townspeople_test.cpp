@@ -21,6 +21,7 @@
 #include "platform/physics/physics.h"
 #include "player/stats/status_manager.h"
 #include "tests/support/playtest.h"
+#include "tests/support/staying.h"
 #include "tests/support/townspeople.h"
 
 namespace {
@@ -249,7 +250,7 @@ TEST(Townspeople, APlayerWhoseHairdresserDiesGetsUpWithTheFee) {
   Object& chair = game.Nearest("SalonPoint");
   game.ArrangePlayerAt(plan::kHairSalon.Doorstep().position);
   game.ArrangeMoney(150);
-  game.WalkTo(Ref(chair), 0.3f);
+  GoTo(game, chair);
   game.Press("Action");
   game.WaitForText("Cut hair");
   EXPECT_EQ(StatusManager::money.Value(), 0);

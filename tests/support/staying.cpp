@@ -13,8 +13,9 @@ Object& GoTo(Playtest& game, std::string_view name) {
 }
 
 void GoTo(Playtest& game, Object& thing) {
-  game.WalkTo(Ref(thing), 0.3f);
-  // The path ends beside a seat that is drawn up to a table.
+  // Seats are solid, so the walk ends beside one, and a seat drawn up to a table is reached from
+  // the side.
+  game.WalkTo(Ref(thing), 0.6f);
   const auto selected = [&] { return Player<ActionHandler>()->col == thing; };
   if (!selected()) game.StickTowards(thing.Position() - game.PlayerObject().Position(), 0.3f);
   game.WaitUntil(selected, 2, thing.Name() + " to be offered");

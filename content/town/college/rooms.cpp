@@ -140,6 +140,7 @@ Object& StudentDesk(const Site& sitter, std::string name, Color notebook) {
              Tile({0.26f, 0.19f}, notebook).Yawed(8).At({-0.08f, kDeskHeight + 0.004f, 0.42f}));
   DeskAhead(sitter, {0.66f, 0.46f}, kPaleWood);
   Object& spot = AddStayPoint(sitter, std::move(name), {Stay::IsSit});
+  SolidSeat(sitter, spot);
   spot.Add<DeskOption>().bagT = sitter.Place("BagPlace", {0.36f, 0.55f, 0.5f});
   return spot;
 }
@@ -149,8 +150,10 @@ void RegisterComputer(const Site& sitter) {
   DeskAhead(sitter, {1.2f, 0.65f}, kWhite, kStone);
   sitter.Add(Chair(kWine) + Laptop().At({0, kDeskHeight, measures::kKeyboard.z}));
   sitter.Board({"学生名簿", kYellow, kInk}, {0, 1.4f, 0.95f}, {0.9f, 0.26f}, 0.02f);
-  StayActionEvent& reading = AddStayEvent(AddStayPoint(sitter, "StudentRegister", {Stay::IsTyping}),
-                                          {"名簿をコピー中…", "Copying the register..."}, 300);
+  Object& seat = AddStayPoint(sitter, "StudentRegister", {Stay::IsTyping});
+  SolidSeat(sitter, seat);
+  StayActionEvent& reading =
+      AddStayEvent(seat, {"名簿をコピー中…", "Copying the register..."}, 300);
   reading.action.Bind(reading, &StayActionEvent::ClassNumberInput);
 }
 
@@ -204,7 +207,9 @@ void FurnishStaffRoom(const Site& room) {
           Chair(kNavy) + Laptop().At({0, kDeskHeight, measures::kKeyboard.z}) +
           Block({0.06f, 0.28f, 0.22f}, kBlue).At({0.5f, kDeskHeight, 0.8f}).Row(3, {0.07f, 0, 0}) +
           Cylinder(0.04f, 0.09f, kPink, 6).At({-0.4f, kDeskHeight, 0.45f}));
-      room.Spots().staffDesks.push_back(AddStayPoint(sitter, "StaffDesk", {Stay::IsTyping}));
+      Object& seat = AddStayPoint(sitter, "StaffDesk", {Stay::IsTyping});
+      SolidSeat(sitter, seat);
+      room.Spots().staffDesks.push_back(seat);
     }
   }
   RegisterComputer(room.At({3.85f, 0, 8.9f}, 90));

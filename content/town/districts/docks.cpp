@@ -328,8 +328,30 @@ void BuildFence(const Site& world) {
 
 /// The mysterious merchant's pitch, round where he stands.
 void BuildMerchantStall(const Site& site) {
+  // His own mat on the ground, and a striped cloth on poles over it: left plain, the one would read
+  // as a hole in the paving and the other as a wall across the alley.
   site.Add(Tile({2.6f, 2.4f}, kPurple).At({0, 0.005f, 0}) +
-           Box({4, 0.05f, 3.4f}, kPurple).Turned(Vec3(-8, 0, 0)).At({0, 3, 0}));
+           Tile({2.2f, 2}, kGold).At({0, 0.008f, 0}) +
+           Tile({2.1f, 1.9f}, kPurple).At({0, 0.011f, 0}));
+  constexpr float kWidth = 4, kDepth = 3.4f, kHeight = 3.15f;
+  constexpr int kStripes = 9;
+  constexpr float kEach = kWidth / kStripes;
+  Shape cloth;
+  for (int i = 0; i < kStripes; ++i) {
+    const Color color = i % 2 ? kLavender : kPurple;
+    const Shape scallop =
+        Polygon({{-kEach / 2, 0}, {kEach / 2, 0}, {kEach / 4, -0.2f}, {-kEach / 4, -0.2f}}, color);
+    cloth += (Box({kEach, 0.03f, kDepth}, color) + scallop.At({0, 0, kDepth / 2}) +
+              scallop.Yawed(180).At({0, 0, -kDepth / 2}))
+                 .At({kEach * (i + 0.5f) - kWidth / 2, 0, 0});
+  }
+  site.Add(cloth.TwoSided().At({0, kHeight, 0}));
+  for (const Vec3 corner : {Vec3(1.8f, 0, 1.45f), {1.8f, 0, -1.45f}}) {
+    for (const Vec3 pole : {corner, corner * Vec3(-1, 1, 1)}) {
+      site.Add(Cylinder(0.04f, kHeight, kDarkWood, 6).At(pole));
+      site.At(pole).Post(0.05f, kHeight);
+    }
+  }
   site.Solid(Block({0.7f, 0.7f, 1.5f}, kWood).At({1.6f, 0, 0}), kPlanks);
   ProjectingSign(site.At({2, 0.9f, 1.9f}, 90), {"よろず屋", kInk, kGold, true}, 1.8f);
   Lantern(site.At({-1.5f, 3.1f, 1.4f}), kLavender);

@@ -96,6 +96,23 @@ Picture GoodsPicture(const Neighbour& shop) {
           }};
 }
 
+/// A steel shutter rolled down over the way in, with the day's notice taped to it: from the street
+/// it reads as a shop that is shut, not as a door to try.
+void RolledDownShutter(const Site& wall) {
+  constexpr float kWidth = 1.3f, kHeight = 2.3f, kSlat = 0.1f;
+  // Flat slats in two shades, which read as ridges at a fraction of the triangles.
+  Shape slats;
+  for (int i = 0; i < std::lround(kHeight / kSlat); ++i) {
+    const Color steel = i % 2 ? kSilver : Lerp(kSilver, kStone, 0.35f);
+    slats += Panel({kWidth, kSlat}, steel).At({0, kSlat * (i + 0.5f), -0.03f});
+  }
+  wall.Add(slats + Block({kWidth + 0.16f, 0.32f, 0.3f}, kSlate).At({0, kHeight, -0.15f}) +
+           Block({0.06f, kHeight, 0.08f}, kSlate).At({kWidth / 2 + 0.03f, 0, -0.04f}).MirroredX() +
+           Box({kWidth, 0.05f, 0.06f}, kCharcoal).At({0, 0.025f, -0.05f}));
+  wall.Board({"本日定休日", kWhite, kRed}, {0, 1.55f, -0.05f}, {0.78f, 0.22f}, 0.01f);
+  wall.Board({"CLOSED TODAY", kWhite, kInk}, {0, 1.34f, -0.05f}, {0.78f, 0.14f}, 0.01f);
+}
+
 void BuildNeighbour(const Site& world, const Neighbour& shop) {
   const Site front = world.At(shop.front);
   const Vec3 size(shop.width, 3.3f * shop.storeys, 10);
@@ -115,7 +132,7 @@ void BuildNeighbour(const Site& world, const Neighbour& shop) {
                 .Glowing()
                 .At({half / 2 + 0.9f, 1.45f, -0.06f}),
             kPrinted);
-  ShutDoor(front.At({1, 0, 0}), shop.trim);
+  RolledDownShutter(front.At({1, 0, 0}));
   MarketStand(front.At({-half / 2, 0, -0.45f}), shop.goods);
   Banner(front.At({half - 1.2f, 0, -1.5f}), {shop.trade, shop.trim, kWhite});
   BottleCrates(front.At({1, 0, size.z + 0.3f}));

@@ -145,7 +145,7 @@ void FurnishCafe(const Premises& shop) {
   Bookshelf(shop.Left(1.5f), 1.6f);
   const Site armchair = shop.At(-4.3f, 3.5f, 90);
   armchair.Add(Sofa(0.6f, kGold));
-  AddPutSet(armchair);
+  SolidSeat(armchair, AddPutSet(armchair), {-0.41f, -0.4f}, {0.41f, 0.23f});
   Hang(shop.Left(3.5f), {kCat, "看板ねこ", kSand, kCharcoal});
   Hang(shop.Right(2), {kMountain, "高原の朝", kGlass, kPine});
   Hang(shop.Right(5.2f), {kBlossom, "春ブレンド", kCream, kPink});

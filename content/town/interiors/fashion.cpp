@@ -30,6 +30,8 @@ void StylingStation(const Premises& shop, const Site& sitter) {
   sitter.Add(Sofa(0.5f, kPurple) + Cylinder(0.36f, 0.05f, kSilver).At({0, 0, -0.05f}));
 
   Object& chair = AddStayPoint(sitter, "SalonPoint", {Stay::IsSit}, "SalonPoint");
+  // Clear of the hairdresser, who stands just behind it.
+  SolidSeat(sitter, chair, {-0.3f, -0.3f}, {0.3f, 0.23f});
   chair.Add<SalonPoint>().hairdresserPoint =
       AddStayPoint(sitter.At({0.05f, 0, -0.62f}), "HairdresserPoint", {Stay::IsTeach}, "Untagged",
                    Standing{Vec2(-0.1f), Vec2(0.1f)});
@@ -40,8 +42,9 @@ void HoodDryer(const Site& sitter) {
   sitter.Add(Sofa(0.55f, kSakura) + Rod({0, 0.8f, -0.36f}, {0, 1.55f, -0.3f}, 0.025f, kSilver) +
              Dome(0.24f, kWhite).TwoSided().Turned(Vec3(-20, 0, 0)).At({0, 1.42f, -0.08f}));
   // The dryers stand side by side against the wall.
-  AddStayPoint(sitter, "Dryer", {Stay::IsSit}, "StayPoint",
-               kSeatRoom.Behind(-0.45f).Left(-0.62f).Right(0.62f));
+  Object& seat = AddStayPoint(sitter, "Dryer", {Stay::IsSit}, "StayPoint",
+                              kSeatRoom.Behind(-0.45f).Left(-0.62f).Right(0.62f));
+  SolidSeat(sitter, seat, {-0.3f, -0.4f}, {0.3f, 0.23f});
 }
 
 /// A wall's site, with a place in front of it to buy from.
@@ -133,7 +136,16 @@ Shape FoldedClothes(const Site& site, int piles) {
 }  // namespace
 
 void FurnishHairSalon(const Premises& shop) {
-  ShopCounter(shop, kLavender, kWhite, -1.6f).Add(Vase(kPink).Scaled(1.5f).At({-1.1f, 0, 0}));
+  const Site counter = ShopCounter(shop, kLavender, kWhite, -1.6f);
+  counter.Add(Vase(kPink).Scaled(1.5f).At({-1.1f, 0, 0}));
+  // A towel cupboard closes the way round the end of the counter that faces the sofa: that way
+  // led whoever wandered off from the sofa behind the counter, where the hairdresser stands in the
+  // way. The till's end stays open for her, and for anybody who means to go round there.
+  const float counterEnd = -1.64f, wall = kWallThickness - shop.size.x / 2;
+  const Site towels = Cupboards(counter.At({(counterEnd + wall) / 2, -kCounterHeight, 0.3f}),
+                                counterEnd - wall, kWhite, kLavender, 0.6f);
+  towels.Add(
+      Block({0.3f, 0.07f, 0.24f}, kMint, 0.02f).Repeated(4, {0, 0.07f, 0}).Row(3, {0.7f, 0, 0}));
   Cupboards(shop.Back(0), 5, kWhite, kLavender)
       .Add(Block({0.3f, 0.07f, 0.24f}, kSky, 0.02f)
                .At({1.5f, 0, 0})
@@ -151,8 +163,11 @@ void FurnishHairSalon(const Premises& shop) {
   const Site waiting = shop.At(-0.9f, 5.1f, 180);
   waiting.Add(Sofa(1.6f, kMint));
   waiting.Barrier({-0.9f, 0, -0.42f}, {0.9f, 0.85f, -0.32f});
-  AddStayPoint(waiting.At({-0.45f, 0, 0}), "Sofa", {Stay::IsSit}, "StayPoint",
-               {{-0.93f, -0.4f}, {1.3f, 0.95f}});
+  const Site sitter = waiting.At({-0.45f, 0, 0});
+  SolidSeat(
+      sitter,
+      AddStayPoint(sitter, "Sofa", {Stay::IsSit}, "StayPoint", {{-0.93f, -0.4f}, {1.83f, 0.95f}}),
+      {-0.46f, -0.32f}, {1.36f, 0.23f});
   const Site table = waiting.At({0, 0, 1.5f});
   table.Solid(Table({1, 0.55f}, kWhite, kGold).Scaled({1, 0.55f, 1}));
   table.Add((Vase(kYellow) + Block({0.2f, 0.02f, 0.28f}, kPink).Yawed(15).At({0.28f, 0, 0}))

@@ -120,6 +120,7 @@ Shape Sofa(float width, Color cloth) {
 Object& AddDiningSeat(const Premises& shop, const Site& sitter) {
   Object& seat = AddStayPoint(sitter, shop.name + "Seat", {Stay::IsSit}, "StayPoint",
                               kSeatRoom.Left(-0.6f).Right(0.6f).Ahead(kDeskEdge));
+  SolidSeat(sitter, seat);
   OfferMenu(seat, cast::ArticlesOf(shop.name));
   shop.Spots().seats.push_back(seat);
   return seat;

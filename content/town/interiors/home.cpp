@@ -70,7 +70,7 @@ void LaptopDesk(const Site& sitter) {
           .At({0.58f, kDeskHeight, 0.75f}));
   sitter.At({0, 0, 0.92f})
       .Board({"ミッション報酬", kYellow, kInk}, {0, 1.45f, 0}, {1.1f, 0.26f}, 0.02f);
-  AddStayPoint(sitter, "MyHomeCair", {Stay::IsTyping});
+  SolidSeat(sitter, AddStayPoint(sitter, "MyHomeCair", {Stay::IsTyping}));
 }
 
 void FurnishLivingRoom(const Premises& home) {
@@ -81,9 +81,14 @@ void FurnishLivingRoom(const Premises& home) {
       Cushion({0.32f, 0.32f, 0.11f}, kCream, 0.05f).Turned(Vec3(-15, 0, 0)).At({0, 0.6f, -0.13f}));
   sofa.Barrier({-1.05f, 0, -0.42f}, {1.05f, 0.85f, -0.32f});
   // Up to the middle, since the other half is where somebody who is carried is put down.
-  AddStayPoint(sofa.At({-0.55f, 0, 0}), "Sofa", {Stay::IsSit, Stay::IsSitC}, "StayPoint",
-               {{-0.98f, -0.4f}, {0.1f, 0.7f}});
-  AddPutSet(sofa.At({0.55f, 0, 0}));
+  for (const float side : {-1.0f, 1.0f}) {
+    const Site sitter = sofa.At({side * 0.55f, 0, 0});
+    Object& spot = side < 0 ? AddStayPoint(sitter, "Sofa", {Stay::IsSit, Stay::IsSitC}, "StayPoint",
+                                           {{-0.98f, -0.4f}, {0.1f, 0.7f}})
+                            : AddPutSet(sitter);
+    // Each half of the seat, from the middle to the outside of the arm.
+    SolidSeat(sitter, spot, {side < 0 ? -0.5f : -0.55f, -0.32f}, {side < 0 ? 0.55f : 0.5f, 0.23f});
+  }
 
   const Site table = home.At(-4.5f, 2.7f);
   table.Solid(Table({0.7f, 1.1f}, kWood, kDarkWood).Scaled({1, 0.5f, 1}));
@@ -134,8 +139,8 @@ void FurnishKitchen(const Premises& home) {
   table.Barrier({-0.6f, 0, -0.33f}, {0.6f, kDeskHeight, 0.33f});
   const Site own = table.At({0, 0, -0.66f}), guest = table.At({0, 0, 0.66f}, 180);
   for (const Site& sitter : {own, guest}) sitter.Add(Chair(kYellow, kWood));
-  AddStayPoint(own, "DiningChair", {Stay::IsSit});
-  AddPutSet(guest);
+  SolidSeat(own, AddStayPoint(own, "DiningChair", {Stay::IsSit}));
+  SolidSeat(guest, AddPutSet(guest));
   PendantLamp(home.Ceiling(3.2f, 3.2f), kMint, 0.8f);
 }
 
@@ -176,7 +181,7 @@ void DressingTable(const Site& sitter) {
              Bottle(kLavender).Scaled(0.5f).At({0.38f, kDeskHeight, 0.55f}).Row(3, {0.07f, 0, 0}) +
              Vase(kPink).At({-0.42f, kDeskHeight, 0.55f}));
   Mirror(sitter.At({0, 0, 0.73f}), {0.7f, 0.85f}, 1.3f, kSakura);
-  AddStayPoint(sitter, "DressingTable", {Stay::IsSit});
+  SolidSeat(sitter, AddStayPoint(sitter, "DressingTable", {Stay::IsSit}));
 }
 
 void FurnishBedroom(const Premises& home) {
@@ -318,7 +323,9 @@ void FurnishBathroom(const Premises& home) {
   ShowerStall(home.At(2.6f, 10.18f, 180));
   Hang(home.Right(9.4f), {kMountain, "いい湯", kGlass, kBlue}, 2.25f, 1.3f);
   JarShelf(home.Back(4), 1, 1.1f, {kPink, kWhite, kLime});
-  home.At(4, 10.2f).Add(BathStool() + WashBowl().At({0.4f, 0, 0.2f}));
+  const Site stool = home.At(4, 10.2f);
+  stool.Add(BathStool() + WashBowl().At({0.4f, 0, 0.2f}));
+  stool.Barrier({-0.2f, 0, -0.16f}, {0.6f, kTooHighToStepOn, 0.36f});
 
   const Site washer = home.Right(7.1f);
   washer.Solid(Block({0.7f, 0.95f, 0.62f}, kWhite, 0.04f).At({0, 0, -0.35f}));

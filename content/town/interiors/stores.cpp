@@ -184,10 +184,10 @@ void FurnishPoliceBox(const Premises& box) {
               Cup(kTeal).At({-0.4f, kDesk, 0.5f}));
   officer.At({0, kDesk + 0.09f, 0.95f})
       .Blade({"パトロール中", kYellow, kInk}, {}, {0.7f, 0.16f}, 0.03f);
-  AddStayPoint(officer, "PoliceDesk", {Stay::IsSit});
+  SolidSeat(officer, AddStayPoint(officer, "PoliceDesk", {Stay::IsSit}));
   const Site visitor = box.At(-1.2f, 2.9f);
   visitor.Add(Chair(kSilver));
-  AddPutSet(visitor);
+  SolidSeat(visitor, AddPutSet(visitor));
 
   Cupboards(box.Back(2), 2.4f, kSilver, kWhite, 0.6f);
   box.Back(2).Board({"押収品", kWhite, kRed}, {0, 1.3f, 0}, {0.9f, 0.3f}, 0.02f);

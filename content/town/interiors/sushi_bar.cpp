@@ -150,6 +150,7 @@ void AddCustomersPlace(const Premises& shop, const Site& sitter,
              Cruet().Yawed(90).At({-0.4f, kDeskHeight, 0.52f}));
   Object& seat = AddStayPoint(sitter, "SushiSeat", {Stay::IsSit}, "StayPoint",
                               kSeatRoom.Left(-0.62f).Right(0.62f).Ahead(kDeskEdge));
+  SolidSeat(sitter, seat);
   shop.Spots().seats.push_back(seat);
 
   Object& stretch = sitter.Trigger(

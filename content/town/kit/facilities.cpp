@@ -5,6 +5,7 @@
 #include "foundation/loading/player_load.h"
 #include "interface/shop/shop_manager.h"
 #include "platform/assets/assets.h"
+#include "platform/navigation/nav_mesh.h"
 #include "platform/physics/collider.h"
 #include "player/actions/action_handler.h"
 #include "player/actions/prompt.h"
@@ -86,7 +87,7 @@ void OfferMenu(Object& seat, std::vector<std::string> articles) {
   Sell(seat, std::move(articles), kEatInCell);
 }
 
-void AddPutSet(const Site& sitter, Stay pose) {
+Object& AddPutSet(const Site& sitter, Stay pose) {
   Object& spot = AddStayPoint(sitter, "NPC_PutSet", {pose}, "Untagged");
   spot.SetLayer(Layer::IgnoreRaycast);
   // The object stays as thin as a pad, since its thickness lifts whoever is set down.
@@ -95,6 +96,7 @@ void AddPutSet(const Site& sitter, Stay pose) {
   reach.SetTrigger(true);
   reach.SetSize({0.9f, height, 1.4f});
   reach.SetCenter({0, height / 2, 0.5f});
+  return spot;
 }
 
 StayActionEvent& AddStayEvent(Object& spot, theme::Words caption, int frames) {
@@ -121,11 +123,19 @@ void AddTillPoint(const Site& site, int leastYen, int mostYen) {
       .action.Bind(spot.Add<TillRobbery>(), &TillRobbery::Finish);
 }
 
-void SolidUnlessUsed(const Site& site, Object& spot, Vec3 corner, Vec3 opposite) {
+Object& SolidUnlessUsed(const Site& site, Object& spot, Vec3 corner, Vec3 opposite) {
   Object& solid = site.Place("Furniture", (corner + opposite) / 2.0f);
   auto& way = solid.Add<GivesWay>();
   way.spot = spot.Get<UseObject>();
   way.box = solid.Add<BoxCollider>(glm::abs(opposite - corner), Vec3());
+  return solid;
+}
+
+void SolidSeat(const Site& sitter, Object& spot, Vec2 corner, Vec2 opposite) {
+  constexpr float kHeight = 0.75f;
+  // Walkers are steered as before, so that whoever is sent to the seat still reaches it.
+  SolidUnlessUsed(sitter, spot, {corner.x, 0, corner.y}, {opposite.x, kHeight, opposite.y})
+      .Add<NavPassable>();
 }
 
 void ShowWhileUsed(Object& thing, Object& spot) { spot.Add<ShownWhileUsed>().thing = thing; }

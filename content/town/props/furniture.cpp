@@ -1,6 +1,7 @@
 #include "content/town/props/furniture.h"
 
 #include "content/clips/measures.h"
+#include "content/town/kit/facilities.h"
 
 namespace town {
 namespace {
@@ -58,9 +59,12 @@ void Bench(const Site& site, TownSpots::Spots& seats, std::vector<Stay> poses, C
   // Each seat has its own end of the bench and the room before it, up to the middle.
   for (const float side : {-1.0f, 1.0f}) {
     const Standing room = kSeatRoom.Behind(-0.34f).Left(-0.45f).Right(0.92f);
-    seats.push_back(AddStayPoint(
-        site.At({side * 0.45f, 0, 0}), "Bench", poses, "StayPoint",
-        side < 0 ? Standing{{-room.max.x, room.min.y}, {-room.min.x, room.max.y}} : room));
+    const Site sitter = site.At({side * 0.45f, 0, 0});
+    Object& seat = AddStayPoint(
+        sitter, "Bench", poses, "StayPoint",
+        side < 0 ? Standing{{-room.max.x, room.min.y}, {-room.min.x, room.max.y}} : room);
+    SolidSeat(sitter, seat, {-0.45f, -0.34f}, {0.45f, 0.3f});
+    seats.push_back(seat);
   }
 }
 

@@ -212,6 +212,8 @@ void Planter(const Site& site, float length) {
 void PottedPlant(const Site& site) {
   site.Detail(Cone(0.15f, 0.21f, 0.34f, kBrick, 7) +
               Clump({0, 0.68f, 0}, {0.3f, 0.42f, 0.3f}, kGreen, kGrass, 6));
+  // As wide as its leaves, so that nobody's legs pass through them.
+  site.Post(0.25f, 1);
 }
 
 void Rock(const Site& site, float scale) {
