@@ -40,6 +40,9 @@ constexpr float kThin = 0.45f;          // metres to either side of something na
 constexpr float kHeightSmoothing = 10;  // per second
 constexpr float kLensRadius = 0.06f;
 constexpr float kViewRadius = 0.12f;  // the near plane's reach, and a little more
+// Beside her head the lens is near it: a wider view keeps her head from filling the picture and
+// shows more of the room round her.
+constexpr float kWideAngle = 80;  // degrees from bottom to top
 constexpr float kHighAltitude = 15;
 constexpr float kNewcomersLowestPitch = -20;
 
@@ -61,7 +64,10 @@ void kThirdPersonCamera::Init() {
     yMinLimit = kNewcomersLowestPitch;
   }
   // A ride calls this again, when the near plane may be the one for flying high.
-  if (!_camera) camera_near = Get<Camera>()->nearClip;
+  if (!_camera) {
+    camera_near = Get<Camera>()->nearClip;
+    fieldOfView_ = Get<Camera>()->fieldOfView;
+  }
   _camera = Get<Camera>();
   currentTarget = target;
   currentTargetPos = target->Position() + kUp * offSetPlayerPivot;
@@ -115,6 +121,7 @@ void kThirdPersonCamera::UpdateCamera() {
   if (!target || !targetLookAt) return;
   Owner().SetInterpolated(updateMode == UpdateMode::FIX_UPDATE);
   CameraMovement();
+  _camera->fieldOfView = Lerp(fieldOfView_, kWideAngle, shoulder);
   // Backed against a wall the camera comes up close behind the player, who is hidden only once
   // the camera would be inside the head, not stepped out beside it or over it.
   const bool crowded = distance < kInsideTheHead && crane < 0.5f && shoulder < 0.5f;
@@ -363,7 +370,7 @@ LayerMask kThirdPersonCamera::BlockingLayers() const {
 }
 
 kThirdPersonCamera::Corners kThirdPersonCamera::NearPlaneCorners(Vec3 point, Quat view) const {
-  const float halfHeight = _camera->nearClip * std::tan(Radians(_camera->fieldOfView / 2));
+  const float halfHeight = _camera->nearClip * std::tan(Radians(fieldOfView_ / 2));
   const Vec3 up = view * kUp * (halfHeight + clipPlaneMargin);
   const Vec3 right = view * kRight * (halfHeight * _camera->Aspect() + clipPlaneMargin);
   const Vec3 middle = point + view * kForward * _camera->nearClip;

@@ -131,6 +131,7 @@ class kThirdPersonCamera : public Component {
   std::optional<float> CullingRayCast(Vec3 from, const Corners& corners, float length);
   std::optional<float> NearestWall(Vec3 from, const Corners& corners, float length) const;
 
+  float fieldOfView_ = 0;   // degrees, as the scene set it
   float roomAside_ = 0;     // metres
   float shoulderSide_ = 1;  // her right, or -1 for her left
   float sideShift_ = 0;     // metres toward that side
