@@ -369,6 +369,8 @@ LayerMask kThirdPersonCamera::BlockingLayers() const {
   return currentTarget->Parent() ? cullingLayer.Without(Layer::Zarn) : cullingLayer;
 }
 
+// Of the scene's own view: widened beside her head, the view would otherwise change the room it
+// judges by as it widens.
 kThirdPersonCamera::Corners kThirdPersonCamera::NearPlaneCorners(Vec3 point, Quat view) const {
   const float halfHeight = _camera->nearClip * std::tan(Radians(fieldOfView_ / 2));
   const Vec3 up = view * kUp * (halfHeight + clipPlaneMargin);

@@ -266,4 +266,25 @@ TEST(CameraView, WalkingPastAShopBannerTheLensNeverShowsTheClothFromInside) {
   game.Shot("past_a_banner");
 }
 
+TEST(CameraView, TippedAllTheWayDownItLooksOnHerFromBehindNotOnHerCrown) {
+  Playtest game;
+  game.StartNewGame();
+  const struct {
+    const char* name;
+    Vec3 at;
+  } places[] = {
+      {"hall", plan::kPlayerHome.ToWorld({0, 0, 1.2f})},
+      {"street", plan::kSpawn.position},
+  };
+  for (const auto& place : places) {
+    SCOPED_TRACE(place.name);
+    game.ArrangePlayerAt(place.at, plan::kSpawn.yaw);
+    for (int i = 0; i < 8; ++i) game.Drag({640, 360}, {640, 300}, 0.2f);
+    game.Wait(1);
+    const Object& eye = Camera::Main()->Owner();
+    EXPECT_LE(Degrees(std::asin(-eye.Forward().y)), 60.5f);
+    game.Shot(fmt::format("{}_tipped_down", place.name));
+  }
+}
+
 }  // namespace
