@@ -232,13 +232,13 @@ void kThirdPersonCamera::StepToShoulder() {
 // A sweep finds what the lens would graze; a ray, what stands within the sweep's reach of her head,
 // as a door jamb does while she stands in the doorway.
 float kThirdPersonCamera::RoomBeside(Vec3 head, Vec3 side) const {
-  const float length = kShoulderWidth + kViewRadius;
+  const float length = kShoulderWidth + kWallGap;
   float room = kShoulderWidth;
   if (const auto wall = Physics::SphereCast({head, side}, kViewRadius, length, BlockingLayers())) {
-    room = std::max(wall->distance - kLensRadius, 0.0f);
+    room = std::max(wall->distance + kViewRadius - kWallGap, 0.0f);
   }
   if (const auto wall = Physics::Raycast({head, side}, length, BlockingLayers())) {
-    room = std::min(room, std::max(wall->distance - kViewRadius, 0.0f));
+    room = std::min(room, std::max(wall->distance - kWallGap, 0.0f));
   }
   return room;
 }
@@ -271,10 +271,6 @@ Vec3 kThirdPersonCamera::ShoulderShift(Quat view) const {
 float kThirdPersonCamera::Crossing() const {
   return shoulder * (1 - std::min(std::abs(sideShift_) / kShoulderWidth, 1.0f));
 }
-
-// Short of room beside her head, or crossing behind it, the lens comes as near the wall as its own
-// reach allows, to keep clear of her head.
-float kThirdPersonCamera::WallGap() const { return Lerp(kWallGap, kViewRadius, Crossing()); }
 
 // Seated, or at a shower, with her back to a wall, a camera pulled in behind her would be inside
 // her, and one raised over her would see only the crown of her head: it goes round her instead,
@@ -338,9 +334,9 @@ void kThirdPersonCamera::PullIn(Vec3 direction, Quat view) {
   float wantedHeight = height;
   if (const auto wall =
           CullingRayCast(desired_cPos, NearPlaneCorners(desired_cPos + direction * distance, view),
-                         distance + WallGap())) {
+                         distance + kWallGap)) {
     // A wall further off than the camera has drawn back to lets it go on drawing back smoothly.
-    distance = std::clamp(*wall - WallGap(), 0.0f, distance);
+    distance = std::clamp(*wall - kWallGap, 0.0f, distance);
     if (distance < defaultDistance) {
       wantedHeight = Lerp(cullingHeight, height, (*wall - cullingMinDist) / cullingMinDist);
     }
@@ -354,7 +350,7 @@ void kThirdPersonCamera::PullIn(Vec3 direction, Quat view) {
 
   if (const auto wall = CullingRayCast(
           current_cPos, NearPlaneCorners(current_cPos + direction * distance, view), distance)) {
-    distance = Clamp(*wall - WallGap(), 0, defaultDistance);
+    distance = Clamp(*wall - kWallGap, 0, defaultDistance);
   }
   // The edge of a partition or a post can slip between the corner rays: a sweep of the near plane's
   // reach keeps the lens out of it.

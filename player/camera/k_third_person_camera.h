@@ -116,7 +116,6 @@ class kThirdPersonCamera : public Component {
   /// From 0, all the way out beside her head, to 1, behind it: held in by a wall at her side, or
   /// crossing over to the other.
   float Crossing() const;
-  float WallGap() const;
   /// Swings round her when what stands behind her leaves no room for a view from behind.
   void TurnAside();
   Aside WantedAside() const;
