@@ -34,6 +34,8 @@ void BuildFollowCamera(Object& gameManager) {
   follow.cullingLayer = {Layer::Default, Layer::Zarn};
   follow.clipPlaneMargin = 0.08f;
   follow.smoothCameraRotation = 18;
+  // Tipped further down, it looks straight down on the crown of her head and sees nothing else.
+  follow.yMaxLimit = 60;
   // Out from a wall it draws back, not springs.
   follow.smoothFollow = 5;
   gameManager.Get<PlayerLoad>()->kTCamera = follow;

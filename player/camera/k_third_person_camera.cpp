@@ -40,6 +40,9 @@ constexpr float kThin = 0.45f;          // metres to either side of something na
 constexpr float kHeightSmoothing = 10;  // per second
 constexpr float kLensRadius = 0.06f;
 constexpr float kViewRadius = 0.12f;  // the near plane's reach, and a little more
+// Beside her head the lens is near it: a wider view keeps her head from filling the picture and
+// shows more of the room round her.
+constexpr float kWideAngle = 80;  // degrees from bottom to top
 constexpr float kHighAltitude = 15;
 constexpr float kNewcomersLowestPitch = -20;
 
@@ -61,7 +64,10 @@ void kThirdPersonCamera::Init() {
     yMinLimit = kNewcomersLowestPitch;
   }
   // A ride calls this again, when the near plane may be the one for flying high.
-  if (!_camera) camera_near = Get<Camera>()->nearClip;
+  if (!_camera) {
+    camera_near = Get<Camera>()->nearClip;
+    fieldOfView_ = Get<Camera>()->fieldOfView;
+  }
   _camera = Get<Camera>();
   currentTarget = target;
   currentTargetPos = target->Position() + kUp * offSetPlayerPivot;
@@ -115,6 +121,7 @@ void kThirdPersonCamera::UpdateCamera() {
   if (!target || !targetLookAt) return;
   Owner().SetInterpolated(updateMode == UpdateMode::FIX_UPDATE);
   CameraMovement();
+  _camera->fieldOfView = Lerp(fieldOfView_, kWideAngle, shoulder);
   // Backed against a wall the camera comes up close behind the player, who is hidden only once
   // the camera would be inside the head, not stepped out beside it or over it.
   const bool crowded = distance < kInsideTheHead && crane < 0.5f && shoulder < 0.5f;
@@ -225,13 +232,13 @@ void kThirdPersonCamera::StepToShoulder() {
 // A sweep finds what the lens would graze; a ray, what stands within the sweep's reach of her head,
 // as a door jamb does while she stands in the doorway.
 float kThirdPersonCamera::RoomBeside(Vec3 head, Vec3 side) const {
-  const float length = kShoulderWidth + kViewRadius;
+  const float length = kShoulderWidth + kWallGap;
   float room = kShoulderWidth;
   if (const auto wall = Physics::SphereCast({head, side}, kViewRadius, length, BlockingLayers())) {
-    room = std::max(wall->distance - kLensRadius, 0.0f);
+    room = std::max(wall->distance + kViewRadius - kWallGap, 0.0f);
   }
   if (const auto wall = Physics::Raycast({head, side}, length, BlockingLayers())) {
-    room = std::min(room, std::max(wall->distance - kViewRadius, 0.0f));
+    room = std::min(room, std::max(wall->distance - kWallGap, 0.0f));
   }
   return room;
 }
@@ -264,10 +271,6 @@ Vec3 kThirdPersonCamera::ShoulderShift(Quat view) const {
 float kThirdPersonCamera::Crossing() const {
   return shoulder * (1 - std::min(std::abs(sideShift_) / kShoulderWidth, 1.0f));
 }
-
-// Short of room beside her head, or crossing behind it, the lens comes as near the wall as its own
-// reach allows, to keep clear of her head.
-float kThirdPersonCamera::WallGap() const { return Lerp(kWallGap, kViewRadius, Crossing()); }
 
 // Seated, or at a shower, with her back to a wall, a camera pulled in behind her would be inside
 // her, and one raised over her would see only the crown of her head: it goes round her instead,
@@ -331,9 +334,9 @@ void kThirdPersonCamera::PullIn(Vec3 direction, Quat view) {
   float wantedHeight = height;
   if (const auto wall =
           CullingRayCast(desired_cPos, NearPlaneCorners(desired_cPos + direction * distance, view),
-                         distance + WallGap())) {
+                         distance + kWallGap)) {
     // A wall further off than the camera has drawn back to lets it go on drawing back smoothly.
-    distance = std::clamp(*wall - WallGap(), 0.0f, distance);
+    distance = std::clamp(*wall - kWallGap, 0.0f, distance);
     if (distance < defaultDistance) {
       wantedHeight = Lerp(cullingHeight, height, (*wall - cullingMinDist) / cullingMinDist);
     }
@@ -347,7 +350,7 @@ void kThirdPersonCamera::PullIn(Vec3 direction, Quat view) {
 
   if (const auto wall = CullingRayCast(
           current_cPos, NearPlaneCorners(current_cPos + direction * distance, view), distance)) {
-    distance = Clamp(*wall - WallGap(), 0, defaultDistance);
+    distance = Clamp(*wall - kWallGap, 0, defaultDistance);
   }
   // The edge of a partition or a post can slip between the corner rays: a sweep of the near plane's
   // reach keeps the lens out of it.
@@ -362,8 +365,10 @@ LayerMask kThirdPersonCamera::BlockingLayers() const {
   return currentTarget->Parent() ? cullingLayer.Without(Layer::Zarn) : cullingLayer;
 }
 
+// Of the scene's own view: widened beside her head, the view would otherwise change the room it
+// judges by as it widens.
 kThirdPersonCamera::Corners kThirdPersonCamera::NearPlaneCorners(Vec3 point, Quat view) const {
-  const float halfHeight = _camera->nearClip * std::tan(Radians(_camera->fieldOfView / 2));
+  const float halfHeight = _camera->nearClip * std::tan(Radians(fieldOfView_ / 2));
   const Vec3 up = view * kUp * (halfHeight + clipPlaneMargin);
   const Vec3 right = view * kRight * (halfHeight * _camera->Aspect() + clipPlaneMargin);
   const Vec3 middle = point + view * kForward * _camera->nearClip;

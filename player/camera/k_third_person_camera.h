@@ -116,7 +116,6 @@ class kThirdPersonCamera : public Component {
   /// From 0, all the way out beside her head, to 1, behind it: held in by a wall at her side, or
   /// crossing over to the other.
   float Crossing() const;
-  float WallGap() const;
   /// Swings round her when what stands behind her leaves no room for a view from behind.
   void TurnAside();
   Aside WantedAside() const;
@@ -131,6 +130,7 @@ class kThirdPersonCamera : public Component {
   std::optional<float> CullingRayCast(Vec3 from, const Corners& corners, float length);
   std::optional<float> NearestWall(Vec3 from, const Corners& corners, float length) const;
 
+  float fieldOfView_ = 0;   // degrees, as the scene set it
   float roomAside_ = 0;     // metres
   float shoulderSide_ = 1;  // her right, or -1 for her left
   float sideShift_ = 0;     // metres toward that side

@@ -71,6 +71,28 @@ TEST(FollowCamera, AWallPullsItInAtOnceThenItStepsOutBesideTheHeadWithTheStickAs
   EXPECT_NEAR(follow.Owner().Position().y, 1.4f, 0.02f);
 }
 
+TEST(FollowCamera, BesideHerHeadOrCrossingBehindItTheLensKeepsItsGapFromTheWalls) {
+  Stage stage;
+  kThirdPersonCamera& follow = FollowSomething();
+  Object& back = Object::Create("Back");
+  back.Add<BoxCollider>(Vec3(9, 9, 1), Vec3(0, 0, -0.5f));
+  back.SetPosition({0, 0, -0.4f});
+  // A wall at her right, then moved in close, which sends the lens over to her left.
+  Object& side = Object::Create("Side");
+  side.Add<BoxCollider>(Vec3(1, 9, 9), Vec3(0.5f, 0, 0));
+  float nearest = 9;
+  for (const float gap : {0.9f, 0.35f}) {
+    side.SetPosition({gap, 0, 0});
+    for (int frame = 0; frame < 60; ++frame) {
+      stage.Frames();
+      const Vec3 eye = follow.Owner().Position();
+      nearest = std::min({nearest, eye.z + 0.4f, gap - eye.x});
+    }
+  }
+  EXPECT_LT(follow.Owner().Position().x, -0.3f);
+  EXPECT_GT(nearest, 0.19f);
+}
+
 TEST(FollowCamera, SeatedWithHerBackToAWallItGoesRoundHerLevelToWhereThereIsRoom) {
   Stage stage;
   kThirdPersonCamera& follow = FollowSomething();

@@ -17,6 +17,9 @@ namespace {
 // The follow camera looks down no more than this by itself, with her own view level: the way ahead
 // stays in the upper part of the picture and the floor by her in the lower.
 constexpr float kSteepest = 30;  // degrees
+// Her head's share of the picture's height, at most: a third of it is a close-up of her face.
+constexpr float kLargestHead = 1.0f / 3;
+constexpr float kHeadRadius = 0.12f;  // metres
 
 /// Where it is drawn, between the physics steps in which it moves.
 Vec3 Drawn(const Object& object) { return object.DrawnMatrix()[3]; }
@@ -34,6 +37,7 @@ class ViewWatch {
   std::string During(const std::function<void()>& play) {
     faults_.clear();
     lastAway_.reset();
+    lastEye_.reset();
     watching_ = true;
     play();
     watching_ = false;
@@ -58,10 +62,15 @@ class ViewWatch {
     const float reach = Distance(eye, head);
     // Turning moves the camera round her but leaves it as far from her.
     const float away = Distance(eye, Drawn(game_.PlayerObject()));
+    // Where it comes to rest, not where it passes on the way.
+    const bool settled = lastEye_ && Distance(eye, *lastEye_) < 0.01f;
+    const float headShare = kHeadRadius / (reach * std::tan(Radians(camera.fieldOfView / 2)));
+    lastEye_ = eye;
     const char* fault = camera.hidden                               ? "hidden"
                         : Inside(body, eye)                         ? "inside her"
                         : Physics::CheckSphere(eye, 0.03f, kSolids) ? "in a solid"
                         : lookingDown > steepest                    ? "overhead"
+                        : settled && headShare > kLargestHead       ? "too near"
                         : onScreen.z <= 0 || std::abs(onScreen.x - 0.5f) > 0.45f ||
                                 std::abs(onScreen.y - 0.5f) > 0.47f
                             ? "head off screen"
@@ -98,6 +107,7 @@ class ViewWatch {
   bool watching_ = false;
   std::string faults_;
   std::optional<float> lastAway_;
+  std::optional<Vec3> lastEye_;
 };
 
 /// Turns the view a little to either side and back, as a player looks about.
@@ -254,6 +264,27 @@ TEST(CameraView, WalkingPastAShopBannerTheLensNeverShowsTheClothFromInside) {
   EXPECT_GT(framesInside, 0);
   EXPECT_EQ(framesSeenFromInside, 0);
   game.Shot("past_a_banner");
+}
+
+TEST(CameraView, TippedAllTheWayDownItLooksOnHerFromBehindNotOnHerCrown) {
+  Playtest game;
+  game.StartNewGame();
+  const struct {
+    const char* name;
+    Vec3 at;
+  } places[] = {
+      {"hall", plan::kPlayerHome.ToWorld({0, 0, 1.2f})},
+      {"street", plan::kSpawn.position},
+  };
+  for (const auto& place : places) {
+    SCOPED_TRACE(place.name);
+    game.ArrangePlayerAt(place.at, plan::kSpawn.yaw);
+    for (int i = 0; i < 8; ++i) game.Drag({640, 360}, {640, 300}, 0.2f);
+    game.Wait(1);
+    const Object& eye = Camera::Main()->Owner();
+    EXPECT_LE(Degrees(std::asin(-eye.Forward().y)), 60.5f);
+    game.Shot(fmt::format("{}_tipped_down", place.name));
+  }
 }
 
 }  // namespace
