@@ -168,6 +168,80 @@ std::vector<int> FingerArms::Levels(const std::vector<float>& yaws) {
   return levels;
 }
 
+namespace {
+
+/// Arms that point this near one another are seen edge on by the same walkers.
+constexpr float kEdgeOn = 30;  // degrees
+
+bool Near(float yaw, float other) {
+  return std::abs(std::remainder(yaw - other, 360.0f)) < kEdgeOn;
+}
+
+/// The places named on one board across a finger post, and the way that its readers head: they
+/// see the arms that point that way edge on.
+struct Board {
+  float yaw;
+  std::vector<const Pointer*> pointers;
+};
+
+std::vector<Board> BoardsFor(const std::vector<Pointer>& pointers) {
+  std::vector<Board> boards;
+  for (const Pointer& pointer : pointers) {
+    const auto board = std::ranges::find_if(
+        boards, [&](const Board& other) { return Near(other.yaw, pointer.yaw); });
+    if (board == boards.end())
+      boards.push_back({pointer.yaw, {&pointer}});
+    else
+      board->pointers.push_back(&pointer);
+  }
+  return boards;
+}
+
+/// A board on the near side of the post, facing those who head the board's way.
+void AcrossBoard(const Site& site, const Board& board, float top) {
+  constexpr float kWidth = 0.96f, kLine = 0.42f;
+  const int lines = static_cast<int>(board.pointers.size());
+  const Vec2 face{kWidth - 0.06f, kLine * static_cast<float>(lines) - 0.04f};
+  std::string key = "finger board";
+  for (const Pointer* pointer : board.pointers) key += std::string(" ") + pointer->english;
+  const Picture words{key, {256, 112 * lines}, [&](Drawing& d) {
+                        d.Fill(kNavy);
+                        for (int i = 0; i < lines; ++i) {
+                          const float y = 112.0f * static_cast<float>(i);
+                          d.Text(board.pointers[i]->japanese, {128, y + 32},
+                                 {.size = 34, .color = kWhite, .bold = true, .maxLength = 244})
+                              .Text(board.pointers[i]->english, {128, y + 82},
+                                    {.size = 36, .color = kWhite, .bold = true, .maxLength = 244});
+                        }
+                      }};
+  const Site across = site.At({0, top - face.y / 2 - 0.02f, 0}, board.yaw).At({0, 0, -0.08f});
+  across.Add(Box({kWidth, face.y + 0.04f, 0.03f}, kNavy).At({0, -face.y / 2 - 0.02f, 0}));
+  across.Add(across.Print(words, face).At({0, 0, -0.02f}), kPrinted);
+}
+
+/// Boards under the arms for walkers who see some of them edge on. Boards that face opposite ways
+/// hang back to back, and the rest one under another.
+void AcrossBoards(const Site& site, const std::vector<Pointer>& pointers, float under) {
+  std::vector<Board> boards = BoardsFor(pointers);
+  float top = under - 0.08f;
+  while (!boards.empty()) {
+    const Board first = boards.front();
+    boards.erase(boards.begin());
+    size_t lines = first.pointers.size();
+    AcrossBoard(site, first, top);
+    const auto back = std::ranges::find_if(
+        boards, [&](const Board& other) { return Near(other.yaw, first.yaw + 180); });
+    if (back != boards.end()) {
+      lines = std::max(lines, back->pointers.size());
+      AcrossBoard(site, *back, top);
+      boards.erase(back);
+    }
+    top -= 0.42f * static_cast<float>(lines) + 0.06f;
+  }
+}
+
+}  // namespace
+
 void FingerPost(const Site& site, const std::vector<Pointer>& pointers) {
   // The arms are high enough to walk under, and low enough that the top bar of the screen does not
   // hide them from a walker who comes towards the post.
@@ -201,6 +275,8 @@ void FingerPost(const Site& site, const std::vector<Pointer>& pointers) {
     along.Add(along.Print(words, face).At({0, 0, -0.025f}).Around(2).At({0.08f + face.x / 2, 0, 0}),
               kPrinted);
   }
+  const int lowest = std::ranges::max(levels);
+  AcrossBoards(site, pointers, FingerArms::Height(lowest) - kHeight / 2);
 }
 
 void TrafficMirror(const Site& site) {
