@@ -197,26 +197,32 @@ std::vector<Board> BoardsFor(const std::vector<Pointer>& pointers) {
   return boards;
 }
 
-/// A board on the near side of the post, facing those who head the board's way.
+/// The name of a place in Japanese over its English, on a finger post's arm or board. The English
+/// is lettered larger than the Japanese, since Latin letters of the same size look smaller, so that
+/// each reads as easily as the other.
+Picture WordsOf(const Pointer& pointer) {
+  return {std::string("finger ") + pointer.english, {304, 88}, [&](Drawing& d) {
+            d.Fill(kNavy)
+                .Text(pointer.japanese, {152, 25},
+                      {.size = 36, .color = kWhite, .bold = true, .maxLength = 292})
+                .Text(pointer.english, {152, 64},
+                      {.size = 38, .color = kWhite, .bold = true, .maxLength = 292});
+          }};
+}
+
+constexpr float kBoardLine = 0.37f;  // metres of board for each place named
+
+/// A board on the near side of the post, facing those who head the board's way. It bears the same
+/// words as the arms.
 void AcrossBoard(const Site& site, const Board& board, float top) {
-  constexpr float kWidth = 0.96f, kLine = 0.42f;
-  const int lines = static_cast<int>(board.pointers.size());
-  const Vec2 face{kWidth - 0.06f, kLine * static_cast<float>(lines) - 0.04f};
-  std::string key = "finger board";
-  for (const Pointer* pointer : board.pointers) key += std::string(" ") + pointer->english;
-  const Picture words{key, {256, 112 * lines}, [&](Drawing& d) {
-                        d.Fill(kNavy);
-                        for (int i = 0; i < lines; ++i) {
-                          const float y = 112.0f * static_cast<float>(i);
-                          d.Text(board.pointers[i]->japanese, {128, y + 32},
-                                 {.size = 34, .color = kWhite, .bold = true, .maxLength = 244})
-                              .Text(board.pointers[i]->english, {128, y + 82},
-                                    {.size = 36, .color = kWhite, .bold = true, .maxLength = 244});
-                        }
-                      }};
-  const Site across = site.At({0, top - face.y / 2 - 0.02f, 0}, board.yaw).At({0, 0, -0.08f});
-  across.Add(Box({kWidth, face.y + 0.04f, 0.03f}, kNavy).At({0, -face.y / 2 - 0.02f, 0}));
-  across.Add(across.Print(words, face).At({0, 0, -0.02f}), kPrinted);
+  constexpr Vec2 kFace{1.14f, kBoardLine - 0.04f};
+  const float height = kBoardLine * static_cast<float>(board.pointers.size());
+  const Site across = site.At({0, top, 0}, board.yaw).At({0, 0, -0.08f});
+  across.Add(Box({kFace.x + 0.06f, height, 0.03f}, kNavy).At({0, -height, 0}));
+  for (size_t i = 0; i < board.pointers.size(); ++i) {
+    const float middle = -kBoardLine * (static_cast<float>(i) + 0.5f);
+    across.Add(across.Print(WordsOf(*board.pointers[i]), kFace).At({0, middle, -0.02f}), kPrinted);
+  }
 }
 
 /// Boards under the arms for walkers who see some of them edge on. Boards that face opposite ways
@@ -236,7 +242,7 @@ void AcrossBoards(const Site& site, const std::vector<Pointer>& pointers, float 
       AcrossBoard(site, *back, top);
       boards.erase(back);
     }
-    top -= 0.42f * static_cast<float>(lines) + 0.06f;
+    top -= kBoardLine * static_cast<float>(lines) + 0.06f;
   }
 }
 
@@ -260,15 +266,7 @@ void FingerPost(const Site& site, const std::vector<Pointer>& pointers) {
   const std::vector<int> levels = FingerArms::Levels(yaws);
   for (size_t i = 0; i < pointers.size(); ++i) {
     const Pointer& pointer = pointers[i];
-    // The English is lettered larger than the Japanese, since Latin letters of the same size look
-    // smaller, so that each reads as easily as the other.
-    const Picture words{std::string("finger ") + pointer.english, {304, 88}, [&](Drawing& d) {
-                          d.Fill(kNavy)
-                              .Text(pointer.japanese, {152, 25},
-                                    {.size = 36, .color = kWhite, .bold = true, .maxLength = 292})
-                              .Text(pointer.english, {152, 64},
-                                    {.size = 38, .color = kWhite, .bold = true, .maxLength = 292});
-                        }};
+    const Picture words = WordsOf(pointer);
     const Site along = site.At({0, FingerArms::Height(levels[i]), 0}, pointer.yaw - 90);
     along.Add(arm + Box({0.14f, 0.07f, 0.14f}, kWhite).At({0, -0.035f, 0}));
     // Each side has its own print, turned rather than mirrored, so both read left to right.
