@@ -1,6 +1,7 @@
 #include "content/sky/skies.h"
 
 #include "content/sky/panorama.h"
+#include "content/town/town_plan.h"
 #include "platform/render/material.h"
 
 namespace {
@@ -100,6 +101,8 @@ std::shared_ptr<Material> SkyOf(SkyKind kind) {
   material->SetColor("_ZenithColor", sky.zenith);
   // The land that lies beyond what is drawn.
   material->SetColor("_GroundColor", sky.panorama.nearHills);
+  material->SetVector("_TownArea",
+                      {plan::kTown.west, plan::kTown.south, plan::kTown.east, plan::kTown.north});
   material->SetColor("_AmbientColor", sky.ambient);
   material->SetColor("_SunColor", sky.sun);
   material->SetColor("_Tint", Color::Grey(0.5f));

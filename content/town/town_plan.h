@@ -215,7 +215,9 @@ struct Finger {
   Destination to;
   float yaw;
 };
-inline constexpr Vec3 kHomeCornerPost{-71.75f, 0, 4.3f};
+// The first post stands a little to the left of the way out of the player's gate, in full view of
+// someone who steps out of the door.
+inline constexpr Vec3 kHomeCornerPost{-71.75f, 0, 0};
 inline constexpr Vec3 kNorthWestPost{-71.6f, 0, 47.8f};
 inline constexpr Vec3 kCollegeWallPost{-40, 0, 52.6f};
 inline constexpr Vec3 kCollegeGatePost{-2.9f, 0, 51.6f};

@@ -68,6 +68,24 @@ TEST(TownLook, DistrictsByDayAndNight) {
   Tour(studio, "_night");
 }
 
+/// From as high as anyone flies, over each edge of the town, where the country beyond is too far
+/// off to be drawn.
+TEST(TownLook, TheCountryRoundTheTownFromTheAir) {
+  Studio studio;
+  studio.Build([] { BuildTown(); });
+  Lighting::sky = SkyOf(SkyKind::kMorning);
+  constexpr float kHigh = plan::kCeiling - 2;
+  const Viewpoint views[] = {{{-60, kHigh, -40}, {60, 20, 60}},
+                             {{60, kHigh, 60}, {-100, 10, -100}},
+                             {{0, kHigh, 0}, {150, 0, 0}},
+                             {{-100, kHigh, 100}, {-250, 0, 0}}};
+  for (const Viewpoint& view : views) {
+    studio.Look(view.from, view.at);
+    studio.AddToSheet(800, 450);
+  }
+  studio.SaveSheet("from_the_air", 2);
+}
+
 TEST(TownLook, NoStreetViewDrawsMoreThanItsShareOfTriangles) {
   constexpr int kBudget = 45000;
   Studio studio;

@@ -18,6 +18,7 @@ constexpr float kLeeway = 45;  // degrees between a finger and the way to the ne
 constexpr float kSight = 50;   // metres: the far clip is 60, and a post fades before it
 constexpr float kEyeHeight = 1.6f;
 constexpr float kReading = 8;      // metres from a post, where a walker reads it
+constexpr float kNearby = 2.5f;    // metres from a post, where a walker comes up to it
 constexpr float kLongestLeg = 60;  // seconds of walking along a finger with no post ahead
 
 struct District {
@@ -196,35 +197,73 @@ bool Overlap(const Rect& a, const Rect& b) {
   return a.min.x < b.max.x && b.min.x < a.max.x && a.min.y < b.max.y && b.min.y < a.max.y;
 }
 
+/// Fails where the arms of a post are not all on the screen, or where the HUD covers them.
+void ExpectClearOfTheHud(Playtest& game, Vec3 post, const std::string& where) {
+  const std::optional<Rect> arms = ArmsOnScreen(post);
+  if (!arms) ADD_FAILURE() << where << " is not all on the screen";
+  std::vector<std::string> covers;
+  for (const auto& [name, hud] : HudAreas()) {
+    if (arms && Overlap(*arms, hud)) covers.push_back(name);
+  }
+  for (const std::string& name : covers) ADD_FAILURE() << where << " is under the " << name;
+  if (!arms || !covers.empty())
+    game.Shot(fmt::format("covered_{}_{}_{}", post.x, post.z, static_cast<int>(Screen::Size().x)));
+}
+
+constexpr glm::ivec2 kWindows[] = {{1280, 720}, {960, 720}};
+
 TEST(Wayfinding, TheHudLeavesEveryPostInSightOfThoseWhoComeTowardsIt) {
-  for (const glm::ivec2 window : {glm::ivec2(1280, 720), glm::ivec2(960, 720)}) {
+  for (const glm::ivec2 window : kWindows) {
     Playtest game({.window = window});
     game.StartNewGame();
     for (const Vec3 post : Posts()) {
-      // Walkers come to a post from every place that it points to.
+      // Walkers come to a post from every place that it points to, and read it from afar and
+      // close by.
       for (const plan::Finger& arm : ArmsOf(post)) {
         const NavPath way = NavMesh::FindPath(post, plan::Whereabouts(arm.to));
-        const auto from = std::ranges::find_if(
-            way.corners, [&](Vec3 corner) { return Length(Flat(corner - post)) > kReading; });
-        const Vec3 stand = from == way.corners.end()
-                               ? way.corners.back()
-                               : post + Normalized(Flat(*from - post)) * kReading;
-        game.ArrangePlayerAt(*NavMesh::Nearest(stand, 2), Bearing(stand, post));
-        const std::string where = fmt::format("{} from the {} side, in {}x{}", Where(post),
-                                              static_cast<int>(arm.to), window.x, window.y);
-        const std::optional<Rect> arms = ArmsOnScreen(post);
-        ASSERT_TRUE(arms) << where << " is not all on the screen";
-        for (const auto& [name, hud] : HudAreas()) {
-          if (!Overlap(*arms, hud)) continue;
-          ADD_FAILURE() << where << " is under the " << name;
-          game.Shot(fmt::format("covered_{}_{}_{}", post.x, post.z, window.x));
+        for (const float reading : {kReading, kNearby}) {
+          const auto from = std::ranges::find_if(
+              way.corners, [&](Vec3 corner) { return Length(Flat(corner - post)) > reading; });
+          const Vec3 stand = from == way.corners.end()
+                                 ? way.corners.back()
+                                 : post + Normalized(Flat(*from - post)) * reading;
+          game.ArrangePlayerAt(*NavMesh::Nearest(stand, 2), Bearing(stand, post));
+          ExpectClearOfTheHud(game, post,
+                              fmt::format("{} from {} m on the {} side, in {}x{}", Where(post),
+                                          reading, static_cast<int>(arm.to), window.x, window.y));
         }
       }
     }
   }
 }
 
-/// A few posts from in front and from behind, and from afar, for the eye.
+/// The post by the door is the first thing that a new player has to read, as the game starts and
+/// as a saved day begins again.
+TEST(Wayfinding, TheFirstPostIsClearOfTheHudAsTheGameStartsAndContinues) {
+  for (const glm::ivec2 window : kWindows) {
+    const std::string size = fmt::format("{}x{}", window.x, window.y);
+    Profile profile;
+    profile.Launch(
+        [&](Playtest& game) {
+          game.StartNewGame();
+          ExpectClearOfTheHud(game, plan::kHomeCornerPost,
+                              "the first post in a new game in " + size);
+          game.Shot("new_game_" + size);
+          game.SaveGame(0);
+        },
+        {.window = window});
+    profile.Launch(
+        [&](Playtest& game) {
+          game.ContinueGame(0);
+          ExpectClearOfTheHud(game, plan::kHomeCornerPost,
+                              "the first post on continuing in " + size);
+          game.Shot("continued_" + size);
+        },
+        {.window = window});
+  }
+}
+
+/// A few posts from in front, from behind and from down the street, for the eye.
 TEST(Wayfinding, PostsReadFromBothSides) {
   Playtest game;
   game.StartNewGame();
@@ -240,6 +279,10 @@ TEST(Wayfinding, PostsReadFromBothSides) {
       game.ArrangeView(post + out * 4.5f + aside * 1.5f + kUp * kEyeHeight, middle);
       game.Shot(fmt::format("{}_{}", name, side == 0 ? "front" : "back"));
     }
+    // From down the street, where the first arm is seen edge on.
+    const Vec3 down = Euler(0, ArmsOf(post).front().yaw + 180, 0) * kForward;
+    game.ArrangeView(post + down * 7.0f + kUp * kEyeHeight, post + kUp * FingerArms::Height(0));
+    game.Shot(fmt::format("{}_along", name));
   }
 }
 

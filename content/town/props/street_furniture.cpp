@@ -168,6 +168,86 @@ std::vector<int> FingerArms::Levels(const std::vector<float>& yaws) {
   return levels;
 }
 
+namespace {
+
+/// Arms that point this near one another are seen edge on by the same walkers.
+constexpr float kEdgeOn = 30;  // degrees
+
+bool Near(float yaw, float other) {
+  return std::abs(std::remainder(yaw - other, 360.0f)) < kEdgeOn;
+}
+
+/// The places named on one board across a finger post, and the way that its readers head: they
+/// see the arms that point that way edge on.
+struct Board {
+  float yaw;
+  std::vector<const Pointer*> pointers;
+};
+
+std::vector<Board> BoardsFor(const std::vector<Pointer>& pointers) {
+  std::vector<Board> boards;
+  for (const Pointer& pointer : pointers) {
+    const auto board = std::ranges::find_if(
+        boards, [&](const Board& other) { return Near(other.yaw, pointer.yaw); });
+    if (board == boards.end())
+      boards.push_back({pointer.yaw, {&pointer}});
+    else
+      board->pointers.push_back(&pointer);
+  }
+  return boards;
+}
+
+/// The name of a place in Japanese over its English, on a finger post's arm or board. The English
+/// is lettered larger than the Japanese, since Latin letters of the same size look smaller, so that
+/// each reads as easily as the other.
+Picture WordsOf(const Pointer& pointer) {
+  return {std::string("finger ") + pointer.english, {304, 88}, [&](Drawing& d) {
+            d.Fill(kNavy)
+                .Text(pointer.japanese, {152, 25},
+                      {.size = 36, .color = kWhite, .bold = true, .maxLength = 292})
+                .Text(pointer.english, {152, 64},
+                      {.size = 38, .color = kWhite, .bold = true, .maxLength = 292});
+          }};
+}
+
+constexpr float kBoardLine = 0.37f;  // metres of board for each place named
+
+/// A board on the near side of the post, facing those who head the board's way. It bears the same
+/// words as the arms.
+void AcrossBoard(const Site& site, const Board& board, float top) {
+  constexpr Vec2 kFace{1.14f, kBoardLine - 0.04f};
+  const float height = kBoardLine * static_cast<float>(board.pointers.size());
+  const Site across = site.At({0, top, 0}, board.yaw).At({0, 0, -0.08f});
+  across.Add(Box({kFace.x + 0.06f, height, 0.03f}, kNavy).At({0, -height, 0}));
+  for (size_t i = 0; i < board.pointers.size(); ++i) {
+    const float middle = -kBoardLine * (static_cast<float>(i) + 0.5f);
+    across.Add(across.Print(WordsOf(*board.pointers[i]), kFace).At({0, middle, -0.02f}), kPrinted);
+  }
+}
+
+/// Boards under the arms for walkers who see some of them edge on. Boards that face opposite ways
+/// hang back to back, and the rest one under another.
+void AcrossBoards(const Site& site, const std::vector<Pointer>& pointers, float under) {
+  std::vector<Board> boards = BoardsFor(pointers);
+  float top = under - 0.08f;
+  while (!boards.empty()) {
+    const Board first = boards.front();
+    boards.erase(boards.begin());
+    size_t lines = first.pointers.size();
+    AcrossBoard(site, first, top);
+    const auto back = std::ranges::find_if(
+        boards, [&](const Board& other) { return Near(other.yaw, first.yaw + 180); });
+    if (back != boards.end()) {
+      lines = std::max(lines, back->pointers.size());
+      AcrossBoard(site, *back, top);
+      boards.erase(back);
+    }
+    top -= kBoardLine * static_cast<float>(lines) + 0.06f;
+  }
+}
+
+}  // namespace
+
 void FingerPost(const Site& site, const std::vector<Pointer>& pointers) {
   // The arms are high enough to walk under, and low enough that the top bar of the screen does not
   // hide them from a walker who comes towards the post.
@@ -186,21 +266,15 @@ void FingerPost(const Site& site, const std::vector<Pointer>& pointers) {
   const std::vector<int> levels = FingerArms::Levels(yaws);
   for (size_t i = 0; i < pointers.size(); ++i) {
     const Pointer& pointer = pointers[i];
-    // The English is lettered larger than the Japanese, since Latin letters of the same size look
-    // smaller, so that each reads as easily as the other.
-    const Picture words{std::string("finger ") + pointer.english, {304, 88}, [&](Drawing& d) {
-                          d.Fill(kNavy)
-                              .Text(pointer.japanese, {152, 25},
-                                    {.size = 36, .color = kWhite, .bold = true, .maxLength = 292})
-                              .Text(pointer.english, {152, 64},
-                                    {.size = 38, .color = kWhite, .bold = true, .maxLength = 292});
-                        }};
+    const Picture words = WordsOf(pointer);
     const Site along = site.At({0, FingerArms::Height(levels[i]), 0}, pointer.yaw - 90);
     along.Add(arm + Box({0.14f, 0.07f, 0.14f}, kWhite).At({0, -0.035f, 0}));
     // Each side has its own print, turned rather than mirrored, so both read left to right.
     along.Add(along.Print(words, face).At({0, 0, -0.025f}).Around(2).At({0.08f + face.x / 2, 0, 0}),
               kPrinted);
   }
+  const int lowest = std::ranges::max(levels);
+  AcrossBoards(site, pointers, FingerArms::Height(lowest) - kHeight / 2);
 }
 
 void TrafficMirror(const Site& site) {

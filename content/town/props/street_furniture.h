@@ -20,14 +20,15 @@ struct Pointer {
   float yaw;
 };
 /// A post with an arrow-tipped arm for each pointer, one above another, to be read from either
-/// side. It is seen but not felt, so it stands where nobody walks.
+/// side, and boards under them for those who come along the way that an arm points and see it edge
+/// on. It is seen but not felt, so it stands where nobody walks.
 void FingerPost(const Site& site, const std::vector<Pointer>& pointers);
 /// How a finger post's arms lie: each reaches kLength from the post and is kHeight tall. Arms that
 /// point well apart share a level, so that a post stays low enough to read under the top bar.
 struct FingerArms {
   static constexpr float kLength = 1.75f, kHeight = 0.46f;
   /// The middle of the arms of a level, counted from the top, above the foot of the post.
-  static constexpr float Height(int level) { return 2.95f - 0.5f * static_cast<float>(level); }
+  static constexpr float Height(int level) { return 2.6f - 0.5f * static_cast<float>(level); }
   /// The level of each arm, for arms that point at these yaws, in order.
   static std::vector<int> Levels(const std::vector<float>& yaws);
 };
