@@ -18,17 +18,6 @@
 
 using enum ActionManager::ActionMode;
 
-namespace {
-
-/// Spots where "Action" does the spot's work once more: the next eyes, the rewards, the shop's
-/// list. At every other spot the player presses it again to get up, as she does to get off a ride.
-bool ActsAgain(const Object& spot) {
-  constexpr std::string_view kNames[] = {"DressingTable", "MyHomeCair", "SalonPoint"};
-  return std::ranges::find(kNames, spot.Name()) != std::end(kNames) || spot.Get<ShopManager>();
-}
-
-}  // namespace
-
 void ActionHandler::OnEnabled() {
   ResumeTalkWait();
   // A haircut or a fall took the controls away in the middle of a stay.
@@ -108,19 +97,11 @@ void ActionHandler::TriggerAction(Ref<Object> colobj) {
   if (actionMode == IDLE && selected.HasTag("NPC")) NoticeNpc(selected);
 
   if (!TouchControls::Pressed("Action")) return;
-  if (actionMode == STAY && staySpot_ == colobj && !ActsAgain(selected)) {
-    GetUpFrom(selected);
-  } else if (IsStayObject(selected)) {
+  if (IsStayObject(selected)) {
     UseStayObject(selected);
   } else {
     UseProp(selected);
   }
-}
-
-void ActionHandler::GetUpFrom(Object& spot) {
-  StayActionEnd();
-  // She still stands on the spot, so it stays selected and may be used again at once.
-  OfferStay(spot);
 }
 
 void ActionHandler::TendSoil(Object& soil) {

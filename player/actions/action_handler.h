@@ -88,7 +88,6 @@ class ActionHandler : public ActionManager {
   void TendSoil(Object& soil);
   void NoticeNpc(Object& npc);
   void UseStayObject(Object& spot);
-  void GetUpFrom(Object& spot);
   void UseProp(Object& prop);
   void UseIncinerator(Object& incinerator);
 

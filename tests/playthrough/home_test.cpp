@@ -64,7 +64,7 @@ TEST(Home, EachFacilityClearsItsMissionAndTheChairPaysForThemOnce) {
   EXPECT_EQ(StatusManager::money.Value(), before + rewards);
 }
 
-TEST(Home, ActionAgainGetsHerUpFromEveryPlaceThatSheOnlyStaysAt) {
+TEST(Home, GettingUpSetsHerWhereSheStoodClearOfTheSeatOrTheBed) {
   Playtest game;
   GoHome(game);
   const ActionHandler& actions = *Player<ActionHandler>();
@@ -76,21 +76,21 @@ TEST(Home, ActionAgainGetsHerUpFromEveryPlaceThatSheOnlyStaysAt) {
     game.Press("Action");
     game.Wait(0.8f);
     ASSERT_EQ(actions.actionMode, ActionManager::ActionMode::STAY);
-    game.Press("Action");
-    game.Wait(0.5f);
-    EXPECT_EQ(actions.actionMode, ActionManager::ActionMode::IDLE);
-    EXPECT_EQ(actions.isStayName, StayPoint::AnimName::None);
-    EXPECT_FALSE(spot.Get<UseObject>()->inUse);
-    // Up where she stood to use it, not inside the seat or the bed, and offered it again.
-    EXPECT_LT(Distance(Flat(player.Position()), Flat(stood)), 0.1f);
-    EXPECT_FALSE(Physics::CheckCapsule(player.Position() + kUp * 0.3f,
-                                       player.Position() + kUp * 1.3f, 0.25f,
-                                       QueryFilter(Layer::Default).Ignoring(player)));
-    EXPECT_TRUE(game.Shows("(Action)Action "));
+    // Action again takes the spot's next pose; only moving gets her up.
     game.Press("Action");
     game.Wait(0.5f);
     EXPECT_EQ(actions.actionMode, ActionManager::ActionMode::STAY);
-    GetUp(game);
+    game.Stick({0, -0.4f}, 0.05f);
+    game.Wait(0.1f);
+    EXPECT_EQ(actions.actionMode, ActionManager::ActionMode::IDLE);
+    EXPECT_EQ(actions.isStayName, StayPoint::AnimName::None);
+    EXPECT_FALSE(spot.Get<UseObject>()->inUse);
+    // Up where she stood to use it, not inside the seat or the bed.
+    EXPECT_LT(Distance(Flat(player.Position()), Flat(stood)), 0.3f);
+    EXPECT_FALSE(Physics::CheckCapsule(player.Position() + kUp * 0.3f,
+                                       player.Position() + kUp * 1.3f, 0.25f,
+                                       QueryFilter(Layer::Default).Ignoring(player)));
+    game.Wait(0.4f);
   }
   EXPECT_FALSE(game.Nearest("Shower_Base").Get<Shower>()->showerParticles->Active());
 }
