@@ -14,7 +14,6 @@ void TalkFraming::OnFrame() {
   float& yaw = Get<kThirdPersonCamera>()->mouseX;
   const float off = DeltaAngle(YawOf(player->target->Position() - player->Owner().Position()), yaw);
   if (std::abs(off) >= angle) return;
-  // From nearly straight behind it puts the partner on the right, away from the talk panel.
-  const float aside = off > angle / 3 ? angle : -angle;
-  yaw += Lerp(0, aside - off, rate * Time::Delta());
+  // It puts the partner on the right, away from the talk panel.
+  yaw += Lerp(0, -angle - off, rate * Time::Delta());
 }
