@@ -14,6 +14,7 @@ void TalkFraming::OnFrame() {
   float& yaw = Get<kThirdPersonCamera>()->mouseX;
   const float off = DeltaAngle(YawOf(player->target->Position() - player->Owner().Position()), yaw);
   if (std::abs(off) >= angle) return;
-  // It puts the partner on the right, away from the talk panel.
+  // Whichever side she stands on, it puts the partner on the right, away from the talk panel at
+  // the bottom left: swinging the short way round would take one a little to the left under it.
   yaw += Lerp(0, -angle - off, rate * Time::Delta());
 }

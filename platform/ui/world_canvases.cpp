@@ -60,7 +60,8 @@ Rect SeenExtent(const PlacedCanvas& placed, const Text& text, const Eye& eye) {
   for (const Vec2 corner :
        {block.min, block.max, Vec2(block.min.x, block.max.y), Vec2(block.max.x, block.min.y)}) {
     const Vec3 local = eye.PointToLocal(TransformPoint(placed.toWorld, Vec3(corner, 0)));
-    const Vec2 slope = Vec2(local) / std::max(local.z, kNearest);
+    // A text passing beside the eye would have a corner with no bounds to its slope.
+    const Vec2 slope = Vec2(local) / std::max(local.z, placed.depth / 2);
     seen = {glm::min(seen.min, slope), glm::max(seen.max, slope)};
   }
   return seen;
