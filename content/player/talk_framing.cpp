@@ -14,7 +14,7 @@ void TalkFraming::OnFrame() {
   float& yaw = Get<kThirdPersonCamera>()->mouseX;
   const float off = DeltaAngle(YawOf(player->target->Position() - player->Owner().Position()), yaw);
   if (std::abs(off) >= angle) return;
-  // From nearly straight behind it puts the partner on the right, away from the talk panel.
-  const float aside = off > angle / 3 ? angle : -angle;
-  yaw += Lerp(0, aside - off, rate * Time::Delta());
+  // Whichever side she stands on, it puts the partner on the right, away from the talk panel at
+  // the bottom left: swinging the short way round would take one a little to the left under it.
+  yaw += Lerp(0, -angle - off, rate * Time::Delta());
 }

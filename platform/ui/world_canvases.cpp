@@ -24,6 +24,20 @@ constexpr float kInFront = 0.6f;         // metres
 constexpr float kNearest = 0.15f;        // metres ahead of the eye, clear of the near clip
 constexpr float kStandingHeight = 1.8f;  // metres: about what a text floats over
 
+/// The eye where it is drawn. Between physics steps that lags where it stands, and a text placed
+/// from where it stands would be drawn a little off that place: over the HUD, while the view turns.
+struct Eye {
+  explicit Eye(const Object& object) : pose(object.DrawnMatrix()), toLocal(glm::inverse(pose)) {}
+
+  Vec3 PointToLocal(Vec3 point) const { return TransformPoint(toLocal, point); }
+  Vec3 Position() const { return pose[3]; }
+  Vec3 Right() const { return Normalized(Vec3(pose[0])); }
+  Vec3 Up() const { return Normalized(Vec3(pose[1])); }
+
+  Mat4 pose;
+  Mat4 toLocal;
+};
+
 /// What the camera sees and what the screen keeps clear, as slopes from the line of sight.
 struct Sight {
   std::optional<Rect> view;
@@ -37,14 +51,20 @@ struct Sight {
   }
 };
 
-/// What a text covers of the view, as slopes from the line of sight.
-Rect SeenExtent(const PlacedCanvas& placed, const Text& text, const Object& eye) {
+/// What a text covers of the view, as slopes from the line of sight. While the view turns, a text
+/// still faces where the eye looked a moment ago, a little askew: each corner counts.
+Rect SeenExtent(const PlacedCanvas& placed, const Text& text, const Eye& eye) {
   const Rect block =
       text.Extent(AreaOf(text.Owner()), placed.canvas->PixelsPerUnit()).Grown(text.platePadding);
-  const auto seen = [&](Vec2 point) {
-    return Vec2(eye.PointToLocal(TransformPoint(placed.toWorld, Vec3(point, 0)))) / placed.depth;
-  };
-  return {seen(block.min), seen(block.max)};
+  Rect seen{Vec2(kInfinity), Vec2(-kInfinity)};
+  for (const Vec2 corner :
+       {block.min, block.max, Vec2(block.min.x, block.max.y), Vec2(block.max.x, block.min.y)}) {
+    const Vec3 local = eye.PointToLocal(TransformPoint(placed.toWorld, Vec3(corner, 0)));
+    // A text passing beside the eye would have a corner with no bounds to its slope.
+    const Vec2 slope = Vec2(local) / std::max(local.z, placed.depth / 2);
+    seen = {glm::min(seen.min, slope), glm::max(seen.max, slope)};
+  }
+  return seen;
 }
 
 /// The view of the eye if it is a camera, and the screen's keep-outs in it.
@@ -62,10 +82,10 @@ void LookThrough(const Object& eye, Sight& sight) {
 
 /// Whether whoever the text floats over shows: from their feet, which are those of the text's
 /// parent or else its own, up to their height or the text, whichever is higher.
-bool CarrierInView(const PlacedCanvas& placed, const Rect& extent, const Object& eye,
+bool CarrierInView(const PlacedCanvas& placed, const Rect& extent, const Eye& eye,
                    const Rect& view) {
   const Object& label = placed.canvas->Owner();
-  const Vec3 feet = label.Parent() ? label.Parent()->Position() : label.Position();
+  const Vec3 feet(label.Parent() ? label.Parent()->DrawnMatrix()[3] : label.DrawnMatrix()[3]);
   float lowest = extent.min.y, highest = extent.max.y;
   for (const Vec3 end : {feet, feet + kUp * kStandingHeight}) {
     const Vec3 seen = eye.PointToLocal(end);
@@ -86,7 +106,7 @@ struct Taken {
 /// Where a text has to go on screen, and the room it then takes.
 class Settling {
  public:
-  Settling(PlacedCanvas& placed, const Text& text, const Object& eye, const Sight& sight)
+  Settling(PlacedCanvas& placed, const Text& text, const Eye& eye, const Sight& sight)
       : placed_(placed), eye_(eye), sight_(sight), extent_(SeenExtent(placed, text, eye)) {}
 
   /// Slides a text that juts out of the view back in, while what it floats over is in view, and
@@ -150,7 +170,7 @@ class Settling {
   }
 
   PlacedCanvas& placed_;
-  const Object& eye_;
+  const Eye& eye_;
   const Sight& sight_;
   Rect extent_;
   Vec2 shift_{};
@@ -159,10 +179,10 @@ class Settling {
 
 /// Draws a text nearer to the eye along its lines of sight, so that it looks just the same, and
 /// tells how far away it now is.
-float BringInFront(PlacedCanvas& placed, const Object& eye, float frontLine) {
+float BringInFront(PlacedCanvas& placed, const Eye& eye, float frontLine) {
   const float nearer = std::max(std::min(placed.depth - kInFront, frontLine), kNearest);
   if (nearer >= placed.depth) return placed.depth;
-  const Vec3 from(eye.DrawnMatrix()[3]);
+  const Vec3 from = eye.Position();
   placed.toWorld = Compose(from, {}, Vec3(nearer / placed.depth)) * Compose(-from) * placed.toWorld;
   return nearer;
 }
@@ -179,7 +199,7 @@ void Resize(PlacedCanvas& placed) {
   placed.toWorld *= Compose(foot, {}, Vec3(growth)) * Compose(-foot);
 }
 
-void SettleText(PlacedCanvas& placed, const Object& eye, const Sight& sight,
+void SettleText(PlacedCanvas& placed, const Eye& eye, const Sight& sight,
                 std::vector<Taken>& taken) {
   const Ref<Text> text = placed.canvas->Owner().GetInChildren<Text>();
   if (!text || text->text.empty()) return;
@@ -204,16 +224,18 @@ std::span<const PlacedCanvas> PlaceWorldCanvases(const Object& eye) {
   sight.view.reset();
   sight.keepOuts.clear();
   LookThrough(eye, sight);
+  const Eye drawnEye(eye);
   for (const Canvas* canvas : Canvas::All()) {
     if (!canvas->inWorld) continue;
-    const Vec3 seen = eye.PointToLocal(canvas->Owner().Position());
+    const Mat4 drawn = canvas->Owner().DrawnMatrix();
+    const Vec3 seen = drawnEye.PointToLocal(drawn[3]);
     const bool settles = canvas->bubble || canvas->keptInView;
     if (Length(seen) > kReadingDistance || (settles && seen.z < 0.1f)) continue;
-    placed.push_back({canvas, seen.z, canvas->Owner().DrawnMatrix()});
+    placed.push_back({canvas, seen.z, drawn});
   }
   std::ranges::sort(placed, {}, &PlacedCanvas::depth);
   for (PlacedCanvas& each : placed) {
-    if (each.canvas->bubble || each.canvas->keptInView) SettleText(each, eye, sight, taken);
+    if (each.canvas->bubble || each.canvas->keptInView) SettleText(each, drawnEye, sight, taken);
   }
   std::ranges::reverse(placed);
   return placed;

@@ -8,6 +8,8 @@
 #include "foundation/records/npc_data.h"
 #include "foundation/records/player_data.h"
 #include "foundation/records/setup_data.h"
+#include "foundation/text/text_localizer.h"
+#include "interface/hud/ui_manager.h"
 #include "interface/labels/operation_text.h"
 #include "interface/labels/up_move_text.h"
 #include "platform/animation/animator.h"
@@ -22,6 +24,7 @@
 #include "tests/support/fighting.h"
 #include "tests/support/labels.h"
 #include "tests/support/playtest.h"
+#include "tests/support/shops.h"
 #include "tests/support/townspeople.h"
 
 namespace {
@@ -123,6 +126,23 @@ TEST(Talking, AStrangerBecomesALover) {
   EXPECT_EQ(FeelingOf(npc).relation, Relation::BEST_FRIEND);
 }
 
+/// Each text shows whole and clear of the HUD.
+void ExpectWholeAndClearOfTheHud(const std::vector<Ref<Canvas>>& texts) {
+  const Camera& camera = *Camera::All().back();
+  std::vector<Rect> keepOuts;
+  for (const KeepsBubblesOut* keeper : KeepsBubblesOut::All()) {
+    const Rect area = Ui::PixelAreaOf(keeper->Owner());
+    keepOuts.push_back({area.min / Vec2(Screen::Size()), area.max / Vec2(Screen::Size())});
+  }
+  for (const Ref<Canvas>& text : texts) {
+    SCOPED_TRACE(text->Owner().GetInChildren<Text>()->text);
+    const DrawnPlate plate = PlateThrough(camera, *text);
+    EXPECT_TRUE(Rect({}, Vec2(1)).Contains(plate.seen.min)) << "cut off";
+    EXPECT_TRUE(Rect({}, Vec2(1)).Contains(plate.seen.max)) << "cut off";
+    for (const Rect& out : keepOuts) EXPECT_TRUE(plate.seen.Within(out).Empty()) << "under the HUD";
+  }
+}
+
 TEST(Talking, BothSidesOfATalkStayWholeOnScreenAndInFrontWithTheCameraClose) {
   Playtest game;
   game.StartNewGame();
@@ -137,32 +157,88 @@ TEST(Talking, BothSidesOfATalkStayWholeOnScreenAndInFrontWithTheCameraClose) {
   game.WaitForText("+Like 5");
   game.Shot("close_camera");
 
-  const Camera& camera = *Camera::All().back();
-  std::vector<Rect> keepOuts;
-  for (const KeepsBubblesOut* keeper : KeepsBubblesOut::All()) {
-    const Rect area = Ui::PixelAreaOf(keeper->Owner());
-    keepOuts.push_back({area.min / Vec2(Screen::Size()), area.max / Vec2(Screen::Size())});
-  }
   Object* const speakers[] = {&game.PlayerObject(), &npc.Owner()};
+  std::vector<Ref<Canvas>> texts = {Object::FindComponent<DamageUI>()->Get<Canvas>()};
+  for (Object* speaker : speakers) {
+    texts.push_back(speaker->GetInChildren<OperationText>()->Get<Canvas>());
+  }
+  for (const Ref<Canvas>& text : texts) ASSERT_TRUE(text->Owner().Active());
+  ExpectWholeAndClearOfTheHud(texts);
+  // Both of them stand where the labels are seen, and neither may hide one.
+  const Camera& camera = *Camera::All().back();
   float nearestHead = kInfinity;
   for (Object* speaker : speakers) {
     const Object& head = *speaker->GetInChildren<Animator>()->BoneObject(Bone::Head);
     nearestHead = std::min(nearestHead, camera.WorldToViewport(head.Position()).z);
   }
-  std::vector<Ref<Canvas>> texts = {Object::FindComponent<DamageUI>()->Get<Canvas>()};
-  for (Object* speaker : speakers) {
-    texts.push_back(speaker->GetInChildren<OperationText>()->Get<Canvas>());
-  }
   for (const Ref<Canvas>& text : texts) {
     SCOPED_TRACE(text->Owner().GetInChildren<Text>()->text);
-    ASSERT_TRUE(text->Owner().Active());
-    const DrawnPlate plate = PlateThrough(camera, *text);
-    EXPECT_TRUE(Rect({}, Vec2(1)).Contains(plate.seen.min)) << "cut off";
-    EXPECT_TRUE(Rect({}, Vec2(1)).Contains(plate.seen.max)) << "cut off";
-    for (const Rect& out : keepOuts) EXPECT_TRUE(plate.seen.Within(out).Empty()) << "under the HUD";
-    // Both of them stand where the labels are seen, and neither may hide one.
-    EXPECT_LT(plate.depth, nearestHead - 0.15f) << "behind somebody";
+    EXPECT_LT(PlateThrough(camera, *text).depth, nearestHead - 0.15f) << "behind somebody";
   }
+}
+
+/// Whatever of the partner the talk card covers: her head, chest, hips and the plate of her label.
+std::vector<std::string> HiddenByTheTalkCard(NpcBehaviour& partner) {
+  const Camera& camera = *Camera::All().back();
+  const Rect area = Ui::PixelAreaOf(*Object::FindComponent<UIManager>()->talkPanel);
+  const Rect card{area.min / Vec2(Screen::Size()), area.max / Vec2(Screen::Size())};
+  std::vector<std::string> hidden;
+  Animator& body = *partner.Owner().GetInChildren<Animator>();
+  for (const auto& [bone, name] :
+       {std::pair{Bone::Head, "head"}, {Bone::Chest, "chest"}, {Bone::Hips, "hips"}}) {
+    const Vec3 seen = camera.WorldToViewport(body.BoneObject(bone)->Position());
+    if (seen.z > 0 && card.Contains(Vec2(seen))) hidden.push_back(name);
+  }
+  const Canvas& label = *partner.Owner().GetInChildren<OperationText>()->Get<Canvas>();
+  if (label.Owner().Active() && !PlateThrough(camera, label).seen.Within(card).Empty()) {
+    hidden.push_back("label");
+  }
+  return hidden;
+}
+
+/// Steps up to every clerk behind a counter from her left, from straight ahead and from her right,
+/// and opens a talk.
+void TalkToEveryClerkFromEachSide(bool japanese, glm::ivec2 window) {
+  Playtest game({.japanese = japanese, .window = window});
+  game.StartNewGame();
+  const ActionHandler& actions = *Player<ActionHandler>();
+  const std::pair<const char*, float> sides[] = {{"her left", -1}, {"ahead", 0}, {"her right", 1}};
+  for (const cast::Shopkeeper& keeper : cast::Shopkeepers()) {
+    if (cast::ArticlesOf(keeper.shop).empty()) continue;  // no counter to step up to
+    NpcBehaviour& clerk = WaitForKeeper(game, keeper.shop);
+    for (const auto& [side, across] : sides) {
+      SCOPED_TRACE(fmt::format("{} from {}", keeper.shop, side));
+      game.ArrangePlayerAt(keeper.post.ToWorld({across, 0, 4.5f}), keeper.post.yaw + 180);
+      game.WalkTo(keeper.post.ToWorld({across, 0, 1.7f}), 0.2f);
+      game.WaitUntil([&] { return actions.target == clerk.Owner(); }, 2, "the clerk");
+      game.Press("Talk");
+      game.Press("X");
+      Object* const speakers[] = {&game.PlayerObject(), &clerk.Owner()};
+      // While the view swings round and once it has settled.
+      for (int frame = 1; frame <= 75; ++frame) {
+        game.Frames(1);
+        std::vector<Ref<Canvas>> texts;
+        for (Object* speaker : speakers) {
+          const Ref<Canvas> label = speaker->GetInChildren<OperationText>()->Get<Canvas>();
+          if (label->Owner().Active()) texts.push_back(label);
+        }
+        SCOPED_TRACE(fmt::format("frame {}", frame));
+        ExpectWholeAndClearOfTheHud(texts);
+        if (frame % 15 == 0) EXPECT_EQ(HiddenByTheTalkCard(clerk), std::vector<std::string>{});
+      }
+      if (across < 0) game.Shot(fmt::format("{}_{}", keeper.shop, japanese ? "ja" : "en"));
+      game.Tap(TextLocalizer::textSet("閉じる", "Close"));
+      game.WaitUntil([&] { return actions.actionMode != ActionManager::ActionMode::TALK; }, 5,
+                     "the end of the talk");
+    }
+  }
+}
+
+TEST(Talking, EveryClerkStaysInSightBesideTheTalkCardInEnglishOnAWideScreen) {
+  TalkToEveryClerkFromEachSide(false, {1280, 720});
+}
+TEST(Talking, EveryClerkStaysInSightBesideTheTalkCardInJapaneseOnASquarishScreen) {
+  TalkToEveryClerkFromEachSide(true, {960, 720});
 }
 
 TEST(Talking, AStrangerRefusesAllButWords) {
