@@ -40,15 +40,6 @@ constexpr float kThin = 0.45f;          // metres to either side of something na
 constexpr float kHeightSmoothing = 10;  // per second
 constexpr float kLensRadius = 0.06f;
 constexpr float kViewRadius = 0.12f;  // the near plane's reach, and a little more
-// An edge this near the line of sight has begun to draw the lens in; by the near plane's reach it
-// has drawn it all the way.
-constexpr float kForesight = 0.7f;  // metres
-// Drawn in by an edge no faster than this, which a frame's step does not show as a jump.
-constexpr float kEdgeSpeed = 7.5f;  // metres per second
-// Nearer her than this only what is in the way draws it in; an edge nearing the line this close
-// starts it out beside her head.
-constexpr float kEasedNearest = 0.8f;  // metres
-constexpr float kSlender = 0.3f;       // metres across, either way
 // Beside her head the lens is near it: a wider view keeps her head from filling the picture and
 // shows more of the room round her.
 constexpr float kWideAngle = 80;  // degrees from bottom to top
@@ -91,7 +82,6 @@ void kThirdPersonCamera::Init() {
   shoulder = 0;
   sideShift_ = 0;
   cornered_ = false;
-  edgeRoom_ = kInfinity;
 }
 
 void kThirdPersonCamera::SetMainTarget(Ref<Object> newTarget) {
@@ -148,8 +138,8 @@ void kThirdPersonCamera::CameraMovement() {
   // Craned up, it also comes in close, to look down on her rather than from on high.
   // Beside her it stays near until it has eased back behind her.
   const float near = std::min(kCraneDistance, defaultDistance);
-  wantedDistance_ = Lerp(Lerp(defaultDistance, near, crane), near, shoulder);
-  distance = Lerp(distance, wantedDistance_, smoothFollow * Time::Delta());
+  const float wantedDistance = Lerp(Lerp(defaultDistance, near, crane), near, shoulder);
+  distance = Lerp(distance, wantedDistance, smoothFollow * Time::Delta());
   cullingDistance = Lerp(cullingDistance, distance, Time::Delta());
   const Quat view = ViewRotation();
   const Vec3 direction = Normalized(view * Vec3(rightOffset, 0, forward));
@@ -209,8 +199,7 @@ void kThirdPersonCamera::StepToShoulder() {
   const bool allowed = mayLookPastShoulder && !lockCamera && !lookDown && crane < 0.01f;
   const Vec3 head = currentTargetPos + kUp * height;
   // The room where it looks from now, which while it goes round her is not yet the room it goes to.
-  const float edge = edgeRoom_ < kEasedNearest ? kEasedNearest + kWallGap : kInfinity;
-  const float roomNow = std::min(RoomBehind(head, Euler(mouseY, mouseX + aside, 0)), edge);
+  const float roomNow = RoomBehind(head, Euler(mouseY, mouseX + aside, 0));
   const float wanted = allowed ? InverseLerp(kRoomForShoulder, kNoRoomBehind, roomNow) : 0.0f;
   shoulder = MoveTowards(shoulder, wanted,
                          (wanted > shoulder ? kShoulderSpeed : kShoulderSpeed / 4) * Time::Delta());
@@ -343,9 +332,6 @@ void kThirdPersonCamera::CheckHeadRoom() {
 
 void kThirdPersonCamera::PullIn(Vec3 direction, Quat view) {
   float wantedHeight = height;
-  edgeRoom_ = BeforeAnEdge(desired_cPos, direction);
-  const float eased = std::max(edgeRoom_, std::min(kEasedNearest, wantedDistance_));
-  distance = std::min(distance, std::max(eased, distance - kEdgeSpeed * Time::Delta()));
   if (const auto wall =
           CullingRayCast(desired_cPos, NearPlaneCorners(desired_cPos + direction * distance, view),
                          distance + kWallGap)) {
@@ -372,37 +358,6 @@ void kThirdPersonCamera::PullIn(Vec3 direction, Quat view) {
           Physics::SphereCast({current_cPos, direction}, kLensRadius, distance, BlockingLayers())) {
     distance = std::min(distance, edge->distance);
   }
-}
-
-// A thin edge, as a door jamb she backs past, would pull the lens in from far out to near her
-// in the one step it crosses the line of sight. Nearing the line it draws the lens in already, the
-// nearer the further, so that by the time it blocks the view the lens is there.
-float kThirdPersonCamera::BeforeAnEdge(Vec3 from, Vec3 direction) const {
-  const float length = wantedDistance_ + kWallGap;
-  float nearest = wantedDistance_;
-  // A sweep passes over what it starts inside: one out from her and one in from the lens see the
-  // edges at her head and at the lens between them.
-  for (const Ray sweep : {Ray{from, direction}, Ray{from + direction * length, -direction}}) {
-    for (const RayHit& edge : Physics::SphereCastAll(sweep, kForesight, length, BlockingLayers())) {
-      const float along = Dot3(edge.point - from, direction);
-      if (along <= 0) continue;  // behind her, where the sphere reaches past the line's end
-      const Vec3 off = edge.point - (from + direction * along);
-      // What it looks over or under, as a fence's top or a counter, it draws nearer to the line
-      // only slowly as she moves, and the view tips over it rather than coming in.
-      if (std::abs(off.y) > Length(Flat(off)) || Slender(*edge.collider)) continue;
-      const float nearness = InverseLerp(kForesight, kViewRadius, Length(off));
-      nearest =
-          std::min(nearest, Lerp(wantedDistance_, std::max(along - kWallGap, 0.0f), nearness));
-    }
-  }
-  return nearest;
-}
-
-// A bar, a rail or a post, which the view is seen past more often than it blocks it, and which
-// pulls the lens in only once it is in the way.
-bool kThirdPersonCamera::Slender(const Collider& collider) {
-  const Vec3 size = collider.WorldBounds().Size();
-  return (size.x < kSlender) + (size.y < kSlender) + (size.z < kSlender) >= 2;
 }
 
 // Whoever sits in a car sees out of it: its own body is no wall.

@@ -8,7 +8,6 @@
 #include "player/camera/focus_list.h"
 
 class Camera;
-class Collider;
 
 /// The follow camera: it orbits its target, and pulls in and down to stay clear of walls.
 class kThirdPersonCamera : public Component {
@@ -124,9 +123,6 @@ class kThirdPersonCamera : public Component {
   Vec3 TargetPosition() const;
   void CheckHeadRoom();
   void PullIn(Vec3 direction, Quat view);
-  /// How far out the lens may stay with the edges nearing the line from `from`.
-  float BeforeAnEdge(Vec3 from, Vec3 direction) const;
-  static bool Slender(const Collider& collider);
   LayerMask BlockingLayers() const;
   /// Of a camera at `point` that looks along `view`.
   Corners NearPlaneCorners(Vec3 point, Quat view) const;
@@ -134,11 +130,9 @@ class kThirdPersonCamera : public Component {
   std::optional<float> CullingRayCast(Vec3 from, const Corners& corners, float length);
   std::optional<float> NearestWall(Vec3 from, const Corners& corners, float length) const;
 
-  float fieldOfView_ = 0;       // degrees, as the scene set it
-  float wantedDistance_ = 0;    // metres, with nothing in the way
-  float edgeRoom_ = kInfinity;  // metres the edges nearing the line of sight leave, last step
-  float roomAside_ = 0;         // metres
-  float shoulderSide_ = 1;      // her right, or -1 for her left
-  float sideShift_ = 0;         // metres toward that side
-  bool cornered_ = false;       // with no room behind her or to either side
+  float fieldOfView_ = 0;   // degrees, as the scene set it
+  float roomAside_ = 0;     // metres
+  float shoulderSide_ = 1;  // her right, or -1 for her left
+  float sideShift_ = 0;     // metres toward that side
+  bool cornered_ = false;   // with no room behind her or to either side
 };

@@ -200,31 +200,6 @@ TEST(CameraView, BackingIntoTheSmallRoomsWallsSheAndTheWayAheadStayInView) {
   }
 }
 
-TEST(CameraView, BackingOutOfTheFrontDoorTheLensEasesPastTheJamb) {
-  Playtest game;
-  game.StartNewGame();
-  ViewWatch watch(game);
-  const plan::Lot& home = plan::kPlayerHome;
-  // In the hall facing in, square to the door and off to either side of it, so that she backs out
-  // through the doorway and slides along a jamb.
-  for (const float across : {0.0f, -0.35f}) {
-    SCOPED_TRACE(across);
-    const Vec3 at = home.ToWorld({home.doorX + across, 0, 1.6f});
-    game.ArrangePlayerAt(at, home.front.yaw);
-    game.LookAt(at + Euler(0, home.front.yaw, 0) * Vec3(0, 1.2f, 30));
-    game.Wait(1);
-    const std::string faults = watch.During([&] {
-      game.Stick({0, -1}, 2.5f);
-      game.Stick({});
-      game.Wait(0.5f);
-      LookAbout(game);
-      game.Wait(0.5f);
-    });
-    EXPECT_EQ(faults, "");
-    game.Shot(fmt::format("out_of_the_front_door_{:+.2f}", across));
-  }
-}
-
 TEST(CameraView, FlyingAndTurningTheViewRoundStaysOutOfHer) {
   Playtest game;
   game.StartNewGame();

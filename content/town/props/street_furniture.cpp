@@ -22,7 +22,7 @@ class ClearOfTheLens : public Component {
  public:
   Bounds cloth;           // in its own space
   float fadeFrom = 0.9f;  // metres from the lens, where it begins to fade
-  float goneAt = 0.3f;    // metres, the near plane's reach and a step of the lens more
+  float goneAt = 0.2f;    // metres, the near plane's reach and a little more
 
   void OnAfterFrame() override {
     const Ref<Camera> camera = Camera::Main();
