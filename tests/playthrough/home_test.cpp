@@ -2,10 +2,12 @@
 
 #include "content/clips/measures.h"
 #include "content/town/town_plan.h"
+#include "foundation/clock/time_manager.h"
 #include "foundation/loading/player_load.h"
 #include "foundation/missions/mission_data.h"
 #include "foundation/records/item_data.h"
 #include "foundation/records/player_data.h"
+#include "platform/navigation/nav_mesh.h"
 #include "platform/physics/physics.h"
 #include "player/actions/action_handler.h"
 #include "player/facilities/facility_props.h"
@@ -93,6 +95,41 @@ TEST(Home, GettingUpSetsHerWhereSheStoodClearOfTheSeatOrTheBed) {
     game.Wait(0.4f);
   }
   EXPECT_FALSE(game.Nearest("Shower_Base").Get<Shower>()->showerParticles->Active());
+}
+
+TEST(Home, SheWalksFromTheFrontDoorIntoEveryRoomAndBackOutWithoutSticking) {
+  // Where each room is open floor, as the house lays it out from its front.
+  const struct {
+    const char* room;
+    Vec3 middle;
+  } rooms[] = {{"living room", {-3.5f, 0, 4.6f}},
+               {"kitchen", {5, 0, 1.8f}},
+               {"bedroom", {-3.2f, 0, 8.2f}},
+               {"toilet", {0.3f, 0, 8.2f}},
+               {"bathroom", {3.3f, 0, 8}}};
+  // Slower than an easy walk along the way is a stall: at a door frame, or between two things.
+  constexpr float kSlowestPace = 2;  // m/s
+  constexpr float kSettling = 1;     // seconds to start, brake and stop
+  const plan::Lot& home = plan::kPlayerHome;
+  const Vec3 doorstep = home.Doorstep().position, hall = home.ToWorld({home.doorX, 0, 1.5f});
+  Playtest game;
+  game.StartNewGame();
+  const auto walk = [&](Vec3 to, const std::string& leg) {
+    SCOPED_TRACE(leg);
+    const float length = NavMesh::FindPath(game.PlayerObject().Position(), to).Length();
+    const float start = Time::Now();
+    game.WalkTo(to);
+    const float took = Time::Now() - start;
+    fmt::print("{}: {:.1f} m in {:.1f} s\n", leg, length, took);
+    EXPECT_LT(took, kSettling + length / kSlowestPace);
+  };
+  walk(doorstep, "to the doorstep");
+  for (const auto& [room, middle] : rooms) {
+    walk(hall, std::string("in, for the ") + room);
+    walk(home.ToWorld(middle), std::string("into the ") + room);
+    walk(hall, std::string("back from the ") + room);
+    walk(doorstep, std::string("out from the ") + room);
+  }
 }
 
 TEST(Home, TheBedIsSolidBeforeAndAfterASleep) {

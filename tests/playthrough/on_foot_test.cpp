@@ -277,6 +277,21 @@ TEST(OnFoot, APlanterStopsAWalkerAtItsFoot) {
   }
 }
 
+TEST(OnFoot, WalkingAlongTheDockFenceGoesPastItsNameBoard) {
+  Playtest game;
+  game.StartNewGame();
+  // The board stands on the street side of the fence, a few metres from the dock road.
+  const float fence = plan::kDocks.north;
+  for (const float out : {0.3f, 0.45f}) {
+    SCOPED_TRACE(out);
+    game.ArrangePlayerAt({30, 0, fence + out}, 90);
+    game.StickTowards({1, 0, 0});
+    game.Wait(3);
+    game.Stick({});
+    EXPECT_GT(game.PlayerObject().Position().x, 36);
+  }
+}
+
 TEST(OnFoot, ALampPostKeepsTheWalkersShouldersAndArmsOutOfIt) {
   Playtest game;
   game.StartNewGame();

@@ -318,7 +318,8 @@ void BuildFence(const Site& world) {
   ChainLinkFence(world,
                  {{plan::kDockRoad.east + 0.5f, 0, north}, {plan::kMerchantAlley.west, 0, north}});
   ChainLinkFence(world, {{plan::kMerchantAlley.east, 0, north}, {plan::kDocks.east, 0, north}});
-  NoticeBoard(world.At({33, 0, north + 0.5f}, 180), {"まちなか港", kNavy, kWhite, true},
+  // Close up to the fence, so that no gap is left between them that she could walk into and wedge.
+  NoticeBoard(world.At({33, 0, north + 0.15f}, 180), {"まちなか港", kNavy, kWhite, true},
               {3.4f, 0.9f});
   world.At({48, 0, north + 0.1f}, 180)
       .Board({"危険", kYellow, kInk}, {0, 1.5f, 0}, {1.2f, 0.6f}, 0.03f);
