@@ -229,6 +229,31 @@ TEST(CameraView, DISABLED_TurnedRoundAtTheSushiCounterTheLensStaysOnHerSide) {
   game.Shot("sushi_counter_turned_round");
 }
 
+TEST(CameraView, BesideAShutGlassDoorTheLensStaysOutOfTheShop) {
+  Playtest game;
+  game.StartNewGame();
+  ViewWatch watch(game);
+  const plan::Lot& salon = plan::kHairSalon;
+  // On the pavement to one side of the door, too far off to open it, looking away across it.
+  const Vec3 at = salon.ToWorld({salon.doorX + 1.9f, 0, -0.8f});
+  game.ArrangePlayerAt(at, salon.front.yaw + 180);
+  const Vec3 away = Normalized(salon.ToWorld({0.78f, 0, -0.63f}) - salon.ToWorld({}));
+  const Vec3 intoTheShop = Normalized(salon.ToWorld({0, 0, 1}) - salon.ToWorld({}));
+  float deepest = -1;
+  game.beforeFrame = [&] {
+    const Vec3 eye = Camera::Main()->Owner().DrawnMatrix()[3];
+    deepest = std::max(deepest, Dot3(eye - salon.ToWorld({}), intoTheShop));
+  };
+  const std::string faults = watch.During([&] {
+    game.LookAt(at + away * 30.0f + kUp * 1.2f);
+    game.Wait(1.5f);
+  });
+  game.beforeFrame = nullptr;
+  EXPECT_EQ(faults, "");
+  EXPECT_LT(deepest, 0.0f);
+  game.Shot("beside_a_shut_door");
+}
+
 TEST(CameraView, FlyingAndTurningTheViewRoundStaysOutOfHer) {
   Playtest game;
   game.StartNewGame();
