@@ -31,7 +31,7 @@ void BuildFollowCamera(Object& gameManager) {
   auto& follow = AddDisabled<kThirdPersonCamera>(camera.Owner());
   follow.focusList = Focuses();
   // Parked and passing cars block the view as walls do.
-  follow.cullingLayer = {Layer::Default, Layer::Zarn};
+  follow.cullingLayer = {Layer::Default, Layer::Zarn, Layer::Sightline};
   follow.clipPlaneMargin = 0.08f;
   follow.smoothCameraRotation = 18;
   // Tipped further down, it looks straight down on the crown of her head and sees nothing else.

@@ -16,7 +16,8 @@ struct RayHit {
   Object& Other() const { return collider->Owner(); }
 };
 
-inline constexpr LayerMask kQueryLayers = LayerMask::All().Without(Layer::IgnoreRaycast);
+inline constexpr LayerMask kQueryLayers =
+    LayerMask::All().Without({Layer::IgnoreRaycast, Layer::Sightline});
 
 /// What a query may find: `Layer::Default`, a mask, or `{mask, QueryFilter::kWithTriggers}`.
 struct QueryFilter {

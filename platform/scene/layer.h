@@ -16,6 +16,9 @@ enum class Layer : uint8_t {
   Object = 16,
   StayPoint = 17,
   Zarn = 18,
+  // Seen through, but no place for the camera: a shut glass door. Nothing else meets it or finds
+  // it.
+  Sightline = 19,
   Enemy = 21,
   HitBox = 23,
 };

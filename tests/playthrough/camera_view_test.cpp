@@ -102,7 +102,7 @@ class ViewWatch {
     });
   }
 
-  static constexpr LayerMask kSolids = {Layer::Default, Layer::Zarn};
+  static constexpr LayerMask kSolids = {Layer::Default, Layer::Zarn, Layer::Sightline};
   Playtest& game_;
   bool watching_ = false;
   std::string faults_;
@@ -198,6 +198,60 @@ TEST(CameraView, BackingIntoTheSmallRoomsWallsSheAndTheWayAheadStayInView) {
     });
     EXPECT_EQ(faults, "");
   }
+}
+
+// Over the counter the lens finds nothing to pull in before, and ends up in the clerk's back. A
+// wall there brings it in with a jump as it swings past the counter's end: not yet mended.
+TEST(CameraView, DISABLED_TurnedRoundAtTheSushiCounterTheLensStaysOnHerSide) {
+  Playtest game;
+  game.StartNewGame();
+  ViewWatch watch(game);
+  const plan::Lot& sushi = plan::kSushiBar;
+  // At the counter, facing the clerk behind it.
+  const float counterZ = sushi.size.z - 2.1f;
+  const Vec3 at = sushi.ToWorld({1.5f, 0, counterZ - 0.9f});
+  game.ArrangePlayerAt(at, sushi.front.yaw);
+  const Vec3 intoTheShop = Normalized(sushi.ToWorld({0, 0, 1}) - sushi.ToWorld({}));
+  const auto depth = [&](Vec3 point) { return Dot3(point - sushi.ToWorld({}), intoTheShop); };
+  // The view turned round, looking out through the door from beyond the counter.
+  game.LookAt(at - intoTheShop * 30.0f + kUp * 1.2f);
+  game.Wait(1);
+  float deepest = 0;
+  const std::string faults = watch.During([&] {
+    for (int i = 0; i < 4; ++i) {
+      LookAbout(game);
+      deepest = std::max(deepest, depth(Drawn(Camera::Main()->Owner())));
+    }
+    game.Wait(1);
+  });
+  EXPECT_EQ(faults, "");
+  EXPECT_LT(deepest, counterZ - 0.28f);
+  game.Shot("sushi_counter_turned_round");
+}
+
+TEST(CameraView, BesideAShutGlassDoorTheLensStaysOutOfTheShop) {
+  Playtest game;
+  game.StartNewGame();
+  ViewWatch watch(game);
+  const plan::Lot& salon = plan::kHairSalon;
+  // On the pavement to one side of the door, too far off to open it, looking away across it.
+  const Vec3 at = salon.ToWorld({salon.doorX + 1.9f, 0, -0.8f});
+  game.ArrangePlayerAt(at, salon.front.yaw + 180);
+  const Vec3 away = Normalized(salon.ToWorld({0.78f, 0, -0.63f}) - salon.ToWorld({}));
+  const Vec3 intoTheShop = Normalized(salon.ToWorld({0, 0, 1}) - salon.ToWorld({}));
+  float deepest = -1;
+  game.beforeFrame = [&] {
+    const Vec3 eye = Camera::Main()->Owner().DrawnMatrix()[3];
+    deepest = std::max(deepest, Dot3(eye - salon.ToWorld({}), intoTheShop));
+  };
+  const std::string faults = watch.During([&] {
+    game.LookAt(at + away * 30.0f + kUp * 1.2f);
+    game.Wait(1.5f);
+  });
+  game.beforeFrame = nullptr;
+  EXPECT_EQ(faults, "");
+  EXPECT_LT(deepest, 0.0f);
+  game.Shot("beside_a_shut_door");
 }
 
 TEST(CameraView, FlyingAndTurningTheViewRoundStaysOutOfHer) {

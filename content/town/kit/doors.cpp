@@ -43,6 +43,11 @@ Object& SlidingLeaf(const Site& doorway, float side, DoorStyle style) {
                                 Handle(side, 0.09f).Painted(kDarkWood);
   Object& leaf = doorway.Prop("Leaf", frame, {side * kLeafWidth / 2, 0, kWallThickness / 2});
   if (style == DoorStyle::kGlazed) doorway.Dress(leaf, LeafPane(kGlass.WithAlpha(0.45f)), kPane);
+  // Shut, it still keeps the camera out of the shop.
+  Object& pane = leaf.AddChild("Pane");
+  pane.SetLayer(Layer::Sightline);
+  pane.Add<BoxCollider>(Vec3(kLeafWidth, kDoorHeight, 0.06f), kUp * (kDoorHeight / 2))
+      .excludeLayers = LayerMask::All();
   return leaf;
 }
 
