@@ -14,7 +14,8 @@ constexpr int kShortcutFinger = -2;
 struct Press {
   int finger;
   Ref<Object> target;
-  Vec2 start;  // window pixels
+  Vec2 start;             // window pixels
+  bool wandered = false;  // once further than a tap may, it is a drag and clicks nothing
 };
 
 std::vector<Press> presses;
@@ -73,8 +74,10 @@ Ref<ScrollView> Usurper(const Press& press, const Finger& finger) {
 void Follow(const Finger& finger) {
   const auto found = std::ranges::find(presses, finger.id, &Press::finger);
   if (found == presses.end()) return;
+  if (!found->target || !found->target->Active()) return End(finger.id, false);
+  if (Length(finger.position - found->start) / PixelsPerUnitOf(*found->target) >= kDragThreshold)
+    found->wandered = true;
   Press press = *found;
-  if (!press.target || !press.target->Active()) return End(finger.id, false);
 
   if (const Ref<ScrollView> view = Usurper(press, finger)) {
     End(finger.id, false);
@@ -86,7 +89,7 @@ void Follow(const Finger& finger) {
     Tell(press.target, [&](Control& control) { control.OnPointerDrag(pointer); });
   }
   if (finger.phase == Finger::Phase::kEnded) {
-    End(finger.id, Ui::ControlAt(finger.position) == press.target);
+    End(finger.id, !press.wandered && Ui::ControlAt(finger.position) == press.target);
   }
 }
 

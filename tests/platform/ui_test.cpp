@@ -66,6 +66,24 @@ TEST_F(Canvases, AClickNeedsTheFingerToLiftOnAnUncoveredButton) {
   EXPECT_EQ(clicks, 1);
 }
 
+// Whoever drags across the save slots to turn the view must not save over one of them.
+TEST_F(Canvases, AFingerThatWandersOffAndBackIsADragAndClicksNothing) {
+  Counting(screen, At(kBottomLeft, {}, {100, 100}));
+  Send(Touch::kDown, {50, 50});
+  Send(Touch::kMove, {53, 52});
+  Send(Touch::kUp, {53, 52});
+  EXPECT_EQ(clicks, 1);
+
+  Send(Touch::kDown, {10, 50});
+  Send(Touch::kMove, {90, 50});
+  Send(Touch::kUp, {90, 50});
+  Send(Touch::kDown, {50, 50});
+  Send(Touch::kMove, {300, 50});
+  Send(Touch::kMove, {50, 50});
+  Send(Touch::kUp, {50, 50});
+  EXPECT_EQ(clicks, 1);
+}
+
 TEST_F(Canvases, TapsQuickerThanAFrameAreEachHeldForOne) {
   Control("Y", {});
   for (int tap = 0; tap < 2; ++tap) {
