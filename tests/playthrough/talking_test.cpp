@@ -126,13 +126,18 @@ TEST(Talking, AStrangerBecomesALover) {
   EXPECT_EQ(FeelingOf(npc).relation, Relation::BEST_FRIEND);
 }
 
+/// Where a screen object lies, in parts of the window from 0 to 1.
+Rect ViewAreaOf(const Object& object) {
+  const Rect area = Ui::PixelAreaOf(object);
+  return {area.min / Vec2(Screen::Size()), area.max / Vec2(Screen::Size())};
+}
+
 /// Each text shows whole and clear of the HUD.
 void ExpectWholeAndClearOfTheHud(const std::vector<Ref<Canvas>>& texts) {
   const Camera& camera = *Camera::All().back();
   std::vector<Rect> keepOuts;
   for (const KeepsBubblesOut* keeper : KeepsBubblesOut::All()) {
-    const Rect area = Ui::PixelAreaOf(keeper->Owner());
-    keepOuts.push_back({area.min / Vec2(Screen::Size()), area.max / Vec2(Screen::Size())});
+    keepOuts.push_back(ViewAreaOf(keeper->Owner()));
   }
   for (const Ref<Canvas>& text : texts) {
     SCOPED_TRACE(text->Owner().GetInChildren<Text>()->text);
@@ -180,8 +185,7 @@ TEST(Talking, BothSidesOfATalkStayWholeOnScreenAndInFrontWithTheCameraClose) {
 /// Whatever of the partner the talk card covers: her head, chest, hips and the plate of her label.
 std::vector<std::string> HiddenByTheTalkCard(NpcBehaviour& partner) {
   const Camera& camera = *Camera::All().back();
-  const Rect area = Ui::PixelAreaOf(*Object::FindComponent<UIManager>()->talkPanel);
-  const Rect card{area.min / Vec2(Screen::Size()), area.max / Vec2(Screen::Size())};
+  const Rect card = ViewAreaOf(*Object::FindComponent<UIManager>()->talkPanel);
   std::vector<std::string> hidden;
   Animator& body = *partner.Owner().GetInChildren<Animator>();
   for (const auto& [bone, name] :
